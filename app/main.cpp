@@ -1,0 +1,14 @@
+#include "app/pageregistry.h"
+#include "app/windowmanager.h"
+#include "ui/toolkit.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    labguide::setUpToolkit(app);
+    const labguide::PageRegistry registry;
+    labguide::WindowManager manager(registry);
+    return manager.run();
+}

@@ -1,0 +1,100 @@
+#include "ui/controls.h"
+
+#include "ui/toolkit.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTextDocument>
+
+namespace labguide {
+
+void PageButton::keyPressEvent(QKeyEvent *event)
+{
+    if (!event->isAutoRepeat() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        animateClick();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+namespace {
+
+QColor toQColor(const Colour &c) { return QColor(c.red, c.green, c.blue); }
+
+QWidget *createLabel(const ControlDef &c, QWidget *parent)
+{
+    auto *label = new QLabel(toQString(c.caption), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    if (c.font)
+        label->setFont(toQFont(*c.font));
+    if (c.textColour) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, toQColor(*c.textColour));
+        label->setPalette(palette);
+    }
+    // An opaque label covers what lies behind it with the face colour.
+    label->setAutoFillBackground(!c.transparent);
+    return label;
+}
+
+QWidget *createTextBox(const ControlDef &c, QWidget *parent)
+{
+    auto *box = new QPlainTextEdit(parent);
+    if (c.font)
+        box->setFont(toQFont(*c.font));
+    if (c.backColour) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, toQColor(*c.backColour));
+        box->setPalette(palette);
+    }
+    // A 2-pixel sunken edge and a 1-pixel margin inside it: a box 473 pixels high shows
+    // 39 rows of the default font.
+    box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    box->document()->setDocumentMargin(1);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    box->setTabChangesFocus(true);
+    box->setTabStopDistance(8 * QFontMetricsF(box->font()).horizontalAdvance(QLatin1Char(' ')));
+    box->setPlainText(loadText(c.text));
+    return box;
+}
+
+QWidget *createButton(const ControlDef &c, QWidget *parent, const std::function<void()> &onClick)
+{
+    auto *button = new PageButton(toQString(c.caption), parent);
+    button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, button, onClick);
+    return button;
+}
+
+QWidget *createPicture(const ControlDef &c, QWidget *parent)
+{
+    auto *picture = new QLabel(parent);
+    picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    picture->setScaledContents(c.stretch);
+    picture->setPixmap(QPixmap::fromImage(decodePicture(c.picture)));
+    return picture;
+}
+
+} // namespace
+
+QWidget *createControl(const ControlDef &c, QWidget *parent, const std::function<void()> &onClick)
+{
+    QWidget *w = nullptr;
+    switch (c.kind) {
+    case ControlKind::Label: w = createLabel(c, parent); break;
+    case ControlKind::TextBox: w = createTextBox(c, parent); break;
+    case ControlKind::Button: w = createButton(c, parent, onClick); break;
+    case ControlKind::Picture: w = createPicture(c, parent); break;
+    }
+    w->setObjectName(toQString(c.name));
+    w->setGeometry(toPixels(c.rect));
+    return w;
+}
+
+} // namespace labguide

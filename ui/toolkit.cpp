@@ -1,0 +1,102 @@
+#include "ui/toolkit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QScreen>
+#include <QWidget>
+
+#if __has_include(<xcb/xcb.h>)
+#include <QtGui/qguiapplication_platform.h>
+#include <xcb/xcb.h>
+#define LABGUIDE_HAVE_XCB 1
+#endif
+
+namespace labguide {
+
+void setUpToolkit(QApplication &app)
+{
+    // Qt resolves "宋体" to the first installed substitute; both cover GB2312.
+    QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("AR PL SungtiL GB"), QStringLiteral("AR PL UMing CN")});
+    QApplication::setFont(defaultFont());
+    app.setQuitOnLastWindowClosed(false); // the WindowManager decides when the program ends
+}
+
+QFont toQFont(const FontDef &font)
+{
+    QFont f(toQString(font.face));
+    f.setPointSizeF(font.points);
+    f.setWeight(QFont::Weight(font.weight));
+    return f;
+}
+
+QFont defaultFont() { return toQFont(FontDef{}); }
+
+QImage decodePicture(std::string_view resourcePath)
+{
+    QImageReader reader(toQString(resourcePath));
+    return reader.read();
+}
+
+QString loadText(std::string_view resourcePath)
+{
+    QFile file(toQString(resourcePath));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll());
+}
+
+Qt::WindowFlags windowFlagsFor(const PageDef &page)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                            | Qt::WindowCloseButtonHint;
+    if (page.minButton)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (page.maxButton)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+void placeWindow(QWidget &window, StartPosition position, const QWidget *opener)
+{
+    QRect area;
+    if (position == StartPosition::CentreOwner && opener && opener->isVisible())
+        area = opener->frameGeometry();
+    QScreen *screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    if (area.isNull())
+        area = available;
+    QRect frame(QPoint(), window.size());
+    frame.moveCenter(area.center());
+    // A window larger than the screen keeps its title bar, and so its handle, on the screen.
+    frame.moveLeft(std::max(frame.left(), available.left()));
+    frame.moveTop(std::max(frame.top(), available.top()));
+    window.move(frame.topLeft());
+}
+
+void skipTaskbar(QWidget &window)
+{
+#ifdef LABGUIDE_HAVE_XCB
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11)
+        return;
+    xcb_connection_t *c = x11->connection();
+    auto atom = [c](const char *name) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return a;
+    };
+    // Qt keeps the states it finds on the window when it maps it and adds its own.
+    const xcb_atom_t states[] = {atom("_NET_WM_STATE_SKIP_TASKBAR"), atom("_NET_WM_STATE_SKIP_PAGER")};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, xcb_window_t(window.winId()), atom("_NET_WM_STATE"), XCB_ATOM_ATOM,
+                        32, 2, states);
+#else
+    Q_UNUSED(window);
+#endif
+}
+
+} // namespace labguide

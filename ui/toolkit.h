@@ -1,0 +1,47 @@
+// The toolkit layer: how the plain definitions become Qt values, and the few window
+// services Qt does not give as one call (the twip unit, the "宋体" substitutes,
+// placement on the screen, leaving a window off the taskbar).
+#pragma once
+
+#include "ui/pagedef.h"
+
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+namespace labguide {
+
+inline constexpr int twipsPerPixel = 15; // at 96 dpi; Qt scales device-independent pixels
+
+constexpr int toPixels(int twips) { return twips / twipsPerPixel; }
+inline QRect toPixels(const Rect &r)
+{
+    return {toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height)};
+}
+
+inline QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Sets what every window relies on: the substitutes for "宋体" and the default font.
+void setUpToolkit(QApplication &app);
+
+QFont toQFont(const FontDef &font);
+QFont defaultFont(); // "宋体", 9 pt
+
+// Decodes an embedded picture afresh; nothing is cached between calls.
+QImage decodePicture(std::string_view resourcePath);
+QString loadText(std::string_view resourcePath);
+
+Qt::WindowFlags windowFlagsFor(const PageDef &page);
+
+// Places a not yet shown top-level window: centred on the screen, or on the given window
+// for CentreOwner pages; never with its title bar off the screen.
+void placeWindow(QWidget &window, StartPosition position, const QWidget *opener);
+
+// Asks the window manager to leave the (not yet shown) window off the taskbar and pager.
+void skipTaskbar(QWidget &window);
+
+} // namespace labguide
