@@ -25,7 +25,8 @@ constexpr ControlDef form4[] = {
 constexpr ControlDef form23[] = {
     {.name = "Text1", .kind = TextBox, .rect = {7440, 120, 5295, 5415}, .tabIndex = 1, .text = ":/texts/Form23/Text1.txt", .font = songti(10.5)},
     {.name = "Label1", .kind = Label, .rect = {120, 2160, 7335, 3375}, .tabIndex = 0,
-     .caption = "GVRP（GARP VLAN Registration Protocol，GARP VLAN注册协议）", .font = songti(14.25)},
+     .caption = "GVRP（GARP VLAN Registration Protocol，GARP VLAN注册协议）是GARP的一种应用，它基于GARP的工作机制，维护交换机中的VLAN动态注册信息，并将该信息传播到其他交换机中。所有支持GVRP特性的交换机能够接收来自其他交换机的VLAN注册信息，并动态更新本地的VLAN注册信息，包括当前VLAN成员以及这些VLAN成员可以通过哪个端口到达等；同时，所有支持GVRP特性的交换机能够将本地的VLAN注册信息向其他交换机传播，以使同一交换网内所有支持GVRP特性的设备的VLAN信息达成一致。GVRP传播的VLAN注册信息既包括本地手工配置的静态注册信息，也包括来自其他交换机的动态注册信息。",
+     .font = songti(14.25)},
     {.name = "Image1", .kind = Picture, .rect = {120, 120, 7125, 1740}, .picture = ":/pictures/Form23/Image1.jpg"},
 };
 
