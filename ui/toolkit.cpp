@@ -62,28 +62,32 @@ void placeWindow(QWidget &window, StartPosition position, const QWidget *opener)
 {
     QRect area;
     if (position == StartPosition::CentreOwner && opener && opener->isVisible())
-        area = opener->frameGeometry();
+        area = opener->geometry();
     QScreen *screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
     if (area.isNull())
         area = available;
-    QRect frame(QPoint(), window.size());
-    frame.moveCenter(area.center());
+    // The client areas are centred; the frames, unknown before the window is shown, add
+    // the same margins all round but for the title bar.
+    QRect client(QPoint(), window.size());
+    client.moveCenter(area.center());
     // A window larger than the screen keeps its title bar, and so its handle, on the screen.
-    frame.moveLeft(std::max(frame.left(), available.left()));
-    frame.moveTop(std::max(frame.top(), available.top()));
-    window.move(frame.topLeft());
+    client.moveLeft(std::max(client.left(), available.left()));
+    client.moveTop(std::max(client.top(), available.top()));
+    window.setGeometry(client);
 }
 
 void skipTaskbar(QWidget &window)
 {
 #ifdef LABGUIDE_HAVE_XCB
-    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
         return;
-    xcb_connection_t *c = x11->connection();
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return;
     auto atom = [c](const char *name) {
         xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
         const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);

@@ -1,0 +1,243 @@
+// How a window is built from its definition and how its controls behave.
+#include "app/pageregistry.h"
+#include "app/windowmanager.h"
+#include "ui/pagewindow.h"
+#include "ui/toolkit.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+
+using namespace labguide;
+
+namespace {
+
+using enum ControlKind;
+
+// A box 473 px high, as on the command pages whose texts run past their boxes.
+constexpr ControlDef commandControls[] = {
+    {.name = "Command1", .kind = Button, .rect = {6000, 7200, 1200, 495}, .tabIndex = 2, .caption = "关闭", .action = closeSelf},
+    {.name = "Text2", .kind = TextBox, .rect = {3600, 120, 2790, 7095}, .tabIndex = 0, .text = ":/test/wide.txt"},
+    {.name = "Text1", .kind = TextBox, .rect = {120, 120, 3000, 7095}, .tabIndex = 1, .text = ":/test/long.txt"},
+    {.name = "Label1", .kind = Label, .rect = {0, 7200, 1500, 495}, .tabIndex = 3, .caption = "说明"},
+};
+
+constexpr ControlDef pictureControls[] = {
+    {.name = "Label1", .kind = Label, .rect = {300, 300, 600, 600}, .tabIndex = 0, .caption = "A", .font = songti(21.75), .transparent = true},
+    {.name = "Label2", .kind = Label, .rect = {1500, 300, 600, 600}, .tabIndex = 1, .caption = "B", .font = songti(21.75)},
+    {.name = "Image1", .kind = Picture, .rect = {0, 0, 3000, 1500}, .picture = ":/test/red.png"},
+    {.name = "Image2", .kind = Picture, .rect = {0, 1500, 1500, 300}, .picture = ":/test/split.png", .stretch = true},
+};
+
+constexpr PageDef commandPage{.name = "Form2", .title = "命令", .clientWidth = 7500, .clientHeight = 7800, .controls = commandControls};
+constexpr PageDef picturePage{.name = "Form3", .title = "图", .clientWidth = 3000, .clientHeight = 1800, .controls = pictureControls};
+
+int visibleRows(QPlainTextEdit *box)
+{
+    const int rowHeight = box->fontMetrics().lineSpacing();
+    const int top = int(box->document()->documentMargin());
+    return (box->viewport()->height() - top) / rowHeight;
+}
+
+} // namespace
+
+class PageWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void buildsWindowFromDefinition();
+    void textBoxShowsWholeRowsAndWraps();
+    void textBoxScrollsToCaretWithoutScrollBars();
+    void focusFollowsTabIndex();
+    void buttonClicksByMouseSpaceAndEnter_data();
+    void buttonClicksByMouseSpaceAndEnter();
+    void picturesAndLabelsDrawFrontToBack();
+    void enlargingMovesNothing();
+
+private:
+    std::vector<PageAction> m_performed;
+    PageWindow::Perform recorder()
+    {
+        return [this](const PageAction &a, PageWindow &) { m_performed.push_back(a); };
+    }
+};
+
+void PageWindowTest::initTestCase()
+{
+    setUpToolkit(*qApp);
+}
+
+void PageWindowTest::buildsWindowFromDefinition()
+{
+    PageWindow w(commandPage, recorder());
+    QCOMPARE(w.objectName(), QStringLiteral("Form2"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("命令"));
+    QCOMPARE(w.size(), QSize(500, 520));
+    QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QVERIFY(!w.windowIcon().isNull());
+
+    auto *text1 = w.findChild<QPlainTextEdit *>("Text1");
+    QVERIFY(text1);
+    QCOMPARE(text1->geometry(), QRect(8, 8, 200, 473));
+    QCOMPARE(text1->toPlainText(), loadText(":/test/long.txt").replace("\r\n", "\n"));
+    QCOMPARE(text1->textCursor().position(), 0);
+    QVERIFY(!text1->textCursor().hasSelection());
+    QCOMPARE(text1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(text1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(w.findChild<QPushButton *>("Command1")->text(), QStringLiteral("关闭"));
+    QCOMPARE(w.findChild<QPushButton *>("Command1")->font(), defaultFont());
+}
+
+void PageWindowTest::textBoxShowsWholeRowsAndWraps()
+{
+    PageWindow w(commandPage, recorder());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *box = w.findChild<QPlainTextEdit *>("Text1");
+    QCOMPARE(box->fontMetrics().lineSpacing(), 12);
+    QCOMPARE(box->fontMetrics().horizontalAdvance(QLatin1Char('x')), 6);
+    QCOMPARE(visibleRows(box), 39);
+
+    // A TAB advances to the next multiple of eight ASCII widths.
+    QCOMPARE(box->tabStopDistance(), 48.0);
+
+    // Lines wider than the box (30 columns inside its edge) wrap at its width, at a space;
+    // the text keeps its lines.
+    auto *wide = w.findChild<QPlainTextEdit *>("Text2");
+    const QTextBlock first = wide->document()->firstBlock();
+    QCOMPARE(first.text(), QStringLiteral("interface ethernet0/1 port link-type trunk"));
+    QCOMPARE(first.layout()->lineCount(), 2);
+    QCOMPARE(first.layout()->lineAt(0).textLength(), QStringLiteral("interface ethernet0/1 port ").size());
+    const QTextBlock chinese = first.next();
+    QVERIFY(chinese.layout()->lineCount() >= 2); // breaks between Chinese characters
+    const QTextBlock word = chinese.next();
+    QVERIFY(word.layout()->lineCount() >= 2); // and inside a word longer than the line
+}
+
+void PageWindowTest::textBoxScrollsToCaretWithoutScrollBars()
+{
+    PageWindow w(commandPage, recorder());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *box = w.findChild<QPlainTextEdit *>("Text1");
+    box->setFocus();
+    QCOMPARE(box->verticalScrollBar()->value(), 0);
+    QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+    QVERIFY(box->verticalScrollBar()->value() > 0);
+    QVERIFY(box->cursorRect().bottom() <= box->viewport()->height());
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+    QCOMPARE(box->verticalScrollBar()->value(), 0);
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(box->document()->blockCount(), loadText(":/test/long.txt").count("\r\n") + 2);
+}
+
+void PageWindowTest::focusFollowsTabIndex()
+{
+    PageWindow w(commandPage, recorder());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QStringList expected{"Text2", "Text1", "Command1", "Text2", "Text1"};
+    QCOMPARE(QApplication::focusWidget()->objectName(), expected.first());
+    for (qsizetype i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget()->objectName(), expected[i]);
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Text2"));
+
+    // Without text boxes and buttons the window keeps the focus itself.
+    PageWindow pictures(picturePage, recorder());
+    pictures.show();
+    QVERIFY(QTest::qWaitForWindowActive(&pictures));
+    QVERIFY(!QApplication::focusWidget() || QApplication::focusWidget() == &pictures);
+}
+
+void PageWindowTest::buttonClicksByMouseSpaceAndEnter_data()
+{
+    QTest::addColumn<int>("key"); // 0: mouse click
+    QTest::addRow("mouse") << 0;
+    QTest::addRow("space") << int(Qt::Key_Space);
+    QTest::addRow("return") << int(Qt::Key_Return);
+    QTest::addRow("enter") << int(Qt::Key_Enter);
+}
+
+void PageWindowTest::buttonClicksByMouseSpaceAndEnter()
+{
+    QFETCH(int, key);
+    m_performed.clear();
+    PageWindow w(commandPage, recorder());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto *button = w.findChild<QPushButton *>("Command1");
+    QVERIFY(!button->isDefault() && !button->autoDefault());
+    button->setFocus();
+    if (key == 0)
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        QTest::keyClick(button, Qt::Key(key));
+    QTRY_COMPARE(m_performed.size(), std::size_t(1));
+    QCOMPARE(m_performed.front(), closeSelf);
+
+    // Enter in a text box is a line break, and Esc does nothing anywhere.
+    auto *box = w.findChild<QPlainTextEdit *>("Text1");
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Return);
+    QTest::keyClick(box, Qt::Key_Escape);
+    QCOMPARE(m_performed.size(), std::size_t(1));
+    QVERIFY(box->toPlainText().startsWith('\n'));
+}
+
+void PageWindowTest::picturesAndLabelsDrawFrontToBack()
+{
+    PageWindow w(picturePage, recorder());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QImage shot = w.grab().toImage();
+    const QColor red(255, 0, 0);
+    const QColor face = w.palette().color(QPalette::Window);
+
+    // The transparent label shows the picture around its letter; the opaque one covers it.
+    auto *transparent = w.findChild<QLabel *>("Label1");
+    auto *opaque = w.findChild<QLabel *>("Label2");
+    QCOMPARE(shot.pixelColor(transparent->geometry().bottomRight() - QPoint(1, 1)), red);
+    QCOMPARE(shot.pixelColor(opaque->geometry().bottomRight() - QPoint(1, 1)), face);
+    bool letterDrawn = false;
+    for (int x = transparent->x(); x < transparent->geometry().right(); ++x)
+        for (int y = transparent->y(); y < transparent->geometry().bottom(); ++y)
+            letterDrawn |= shot.pixelColor(x, y) != red;
+    QVERIFY(letterDrawn);
+
+    // A stretched picture fills its rectangle by independent factors: a 20 × 20 image
+    // whose left half is black and right half white in a 100 × 20 rectangle.
+    auto *stretched = w.findChild<QLabel *>("Image2");
+    QCOMPARE(stretched->geometry(), QRect(0, 100, 100, 20));
+    const QPoint origin = stretched->pos();
+    QCOMPARE(shot.pixelColor(origin + QPoint(45, 10)), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(origin + QPoint(55, 10)), QColor(Qt::white));
+    QCOMPARE(shot.pixelColor(origin + QPoint(99, 19)), QColor(Qt::white));
+}
+
+void PageWindowTest::enlargingMovesNothing()
+{
+    PageWindow w(commandPage, recorder());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *button = w.findChild<QPushButton *>("Command1");
+    const QRect before = button->geometry();
+    w.resize(900, 900);
+    QCoreApplication::processEvents();
+    QCOMPARE(button->geometry(), before);
+    w.resize(100, 100);
+    QCoreApplication::processEvents();
+    QCOMPARE(button->geometry(), before);
+}
+
+QTEST_MAIN(PageWindowTest)
+#include "tst_pagewindow.moc"

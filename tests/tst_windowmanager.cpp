@@ -1,0 +1,208 @@
+// The life of windows: open, reopen, close by button or close request, and the end of
+// the event loop when the last window is gone.
+#include "app/pageregistry.h"
+#include "app/windowmanager.h"
+#include "ui/mainwindow.h"
+#include "ui/pagewindow.h"
+#include "ui/toolkit.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace labguide;
+
+namespace {
+
+using enum ControlKind;
+
+constexpr MenuDef menu[] = {
+    {.name = "file", .caption = "主题(&A)"},
+    {.name = "topic", .parent = "file", .caption = "主题", .shortcut = "Ctrl+A", .action = openPage("Form1")},
+};
+constexpr ControlDef topicControls[] = {
+    {.name = "Command1", .kind = Button, .rect = {120, 120, 1200, 495}, .tabIndex = 0, .caption = "配置", .action = openPage("Form2")},
+    {.name = "Command2", .kind = Button, .rect = {1500, 120, 1200, 495}, .tabIndex = 1, .caption = "关闭", .action = closeSelf},
+};
+constexpr ControlDef commandControls[] = {
+    {.name = "Text1", .kind = TextBox, .rect = {120, 120, 3000, 1500}, .tabIndex = 0, .text = ":/test/long.txt"},
+};
+constexpr PageDef mainPage{.name = "Form10", .title = "主窗口", .clientWidth = 6840, .clientHeight = 2745,
+                           .frame = Frame::FixedDialog, .minButton = false, .maxButton = false,
+                           .showInTaskbar = false, .menu = menu};
+constexpr PageDef topicPage{.name = "Form1", .title = "主题", .clientWidth = 4500, .clientHeight = 1500, .controls = topicControls};
+constexpr PageDef commandPage{.name = "Form2", .title = "命令", .clientWidth = 4500, .clientHeight = 3000,
+                              .startPosition = StartPosition::CentreOwner, .controls = commandControls};
+
+void click(PageWindow *w, const char *button)
+{
+    QTest::mouseClick(w->findChild<QPushButton *>(button), Qt::LeftButton);
+}
+
+} // namespace
+
+class WindowManagerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpToolkit(*qApp); }
+    void init() { m_manager = std::make_unique<WindowManager>(m_registry); }
+    void cleanup() { m_manager.reset(); }
+
+    void openBuildsOneWindowPerPage();
+    void reopenKeepsWindowAndTypedText();
+    void closedPageReopensFresh_data();
+    void closedPageReopensFresh();
+    void closingTopicPageLeavesCommandPages();
+    void closingMainWindowFirstLeavesPages();
+    void runEndsWhenLastWindowCloses();
+    void unknownPagesAreIgnored();
+    void minimisedPageIsRestored();
+    void centreOwnerPageIsCentredOnItsOpener();
+
+private:
+    const PageRegistry m_registry{{&mainPage, &topicPage, &commandPage}};
+    std::unique_ptr<WindowManager> m_manager;
+};
+
+void WindowManagerTest::openBuildsOneWindowPerPage()
+{
+    m_manager->open("Form10");
+    PageWindow *main = m_manager->window("Form10");
+    QVERIFY(qobject_cast<MainWindow *>(main));
+    QVERIFY(QTest::qWaitForWindowActive(main));
+    m_manager->perform(openPage("Form1"), *main);
+    PageWindow *topic = m_manager->window("Form1");
+    QVERIFY(topic && topic->isVisible());
+    QVERIFY(QTest::qWaitForWindowActive(topic));
+
+    // Two quick clicks on the same button give one command page.
+    click(topic, "Command1");
+    click(topic, "Command1");
+    QCOMPARE(m_manager->liveCount(), 3);
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    QCOMPARE(std::count_if(windows.begin(), windows.end(), [](QWidget *w) { return w->objectName() == "Form2"; }), 1);
+    QVERIFY(!m_manager->window("Form2")->parentWidget()); // no owner
+}
+
+void WindowManagerTest::reopenKeepsWindowAndTypedText()
+{
+    m_manager->open("Form2");
+    PageWindow *first = m_manager->window("Form2");
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    auto *box = first->findChild<QPlainTextEdit *>("Text1");
+    QTest::keyClicks(box, "typed");
+    m_manager->open("Form1");
+    QVERIFY(QTest::qWaitForWindowActive(m_manager->window("Form1")));
+
+    m_manager->open("Form2");
+    QCOMPARE(m_manager->window("Form2"), first);
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QVERIFY(box->toPlainText().startsWith("typed"));
+}
+
+void WindowManagerTest::closedPageReopensFresh_data()
+{
+    QTest::addColumn<bool>("byButton");
+    QTest::addRow("close button") << true;
+    QTest::addRow("close request") << false;
+}
+
+void WindowManagerTest::closedPageReopensFresh()
+{
+    QFETCH(bool, byButton);
+    m_manager->open("Form1");
+    QPointer<PageWindow> topic = m_manager->window("Form1");
+    QVERIFY(QTest::qWaitForWindowActive(topic));
+    QTest::keyClick(topic, Qt::Key_Tab); // focus to the close button
+    if (byButton)
+        click(topic, "Command2");
+    else
+        QVERIFY(topic->close());
+    QVERIFY(!m_manager->window("Form1"));
+    QVERIFY(!topic->isVisible());
+    QTRY_VERIFY(topic.isNull()); // destroyed once the click has been handled
+
+    m_manager->open("Form1");
+    PageWindow *again = m_manager->window("Form1");
+    QVERIFY(QTest::qWaitForWindowActive(again));
+    QCOMPARE(QApplication::focusWidget(), again->findChild<QPushButton *>("Command1"));
+}
+
+void WindowManagerTest::closingTopicPageLeavesCommandPages()
+{
+    m_manager->open("Form1");
+    PageWindow *topic = m_manager->window("Form1");
+    QVERIFY(QTest::qWaitForWindowActive(topic));
+    click(topic, "Command1");
+    click(topic, "Command2");
+    QVERIFY(!m_manager->window("Form1"));
+    PageWindow *command = m_manager->window("Form2");
+    QVERIFY(command && command->isVisible());
+    QCOMPARE(m_manager->liveCount(), 1);
+}
+
+void WindowManagerTest::closingMainWindowFirstLeavesPages()
+{
+    QSignalSpy ended(m_manager.get(), &WindowManager::lastWindowClosed);
+    m_manager->open("Form10");
+    m_manager->open("Form1");
+    m_manager->window("Form10")->close();
+    QCOMPARE(ended.count(), 0);
+    QVERIFY(m_manager->window("Form1")->isVisible());
+    click(m_manager->window("Form1"), "Command1"); // its buttons still work
+    QCOMPARE(m_manager->liveCount(), 2);
+    m_manager->window("Form2")->close();
+    QCOMPARE(ended.count(), 0);
+    m_manager->window("Form1")->close();
+    QCOMPARE(ended.count(), 1);
+}
+
+void WindowManagerTest::runEndsWhenLastWindowCloses()
+{
+    // Close the main window while a page is open, then the page: run() returns after the last.
+    QTimer::singleShot(0, this, [this] {
+        m_manager->perform(openPage("Form1"), *m_manager->window("Form10"));
+        m_manager->window("Form10")->close();
+        QTimer::singleShot(0, this, [this] {
+            QCOMPARE(m_manager->liveCount(), 1);
+            click(m_manager->window("Form1"), "Command2");
+        });
+    });
+    QCOMPARE(m_manager->run(), 0);
+    QCOMPARE(m_manager->liveCount(), 0);
+    QCOMPARE(qApp->topLevelWidgets().count(), 0); // everything the windows owned is gone
+}
+
+void WindowManagerTest::unknownPagesAreIgnored()
+{
+    m_manager->open("Form99");
+    QCOMPARE(m_manager->liveCount(), 0);
+}
+
+void WindowManagerTest::minimisedPageIsRestored()
+{
+    m_manager->open("Form1");
+    PageWindow *topic = m_manager->window("Form1");
+    QVERIFY(QTest::qWaitForWindowExposed(topic));
+    topic->showMinimized();
+    m_manager->open("Form1");
+    QVERIFY(!topic->isMinimized());
+}
+
+void WindowManagerTest::centreOwnerPageIsCentredOnItsOpener()
+{
+    m_manager->open("Form1");
+    PageWindow *topic = m_manager->window("Form1");
+    QVERIFY(QTest::qWaitForWindowExposed(topic));
+    topic->move(40, 60);
+    click(topic, "Command1");
+    PageWindow *command = m_manager->window("Form2");
+    QCOMPARE(command->geometry().center(), topic->geometry().center());
+}
+
+QTEST_MAIN(WindowManagerTest)
+#include "tst_windowmanager.moc"
