@@ -1,0 +1,249 @@
+// The program's own pages: every page builds, shows what its definition holds and closes;
+// every embedded picture is what its page expects; the behaviour particular pages rely on.
+#include "app/pageregistry.h"
+#include "app/windowmanager.h"
+#include "ui/mainwindow.h"
+#include "ui/pagewindow.h"
+#include "ui/toolkit.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImageReader>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace labguide;
+
+namespace {
+
+struct JpegFacts {
+    bool jfif = false;
+    int frameMarker = 0;   // 0xC0 for baseline sequential
+    int precision = 0;
+    QByteArray sampling;   // horizontal/vertical factors of each component
+};
+
+JpegFacts jpegFacts(const QByteArray &data)
+{
+    JpegFacts facts;
+    qsizetype i = 2;
+    while (i + 4 <= data.size() && uchar(data[i]) == 0xFF) {
+        const int marker = uchar(data[i + 1]);
+        const int length = uchar(data[i + 2]) << 8 | uchar(data[i + 3]);
+        if (marker == 0xE0 && data.mid(i + 4, 5) == QByteArray("JFIF\0", 5))
+            facts.jfif = true;
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            facts.frameMarker = marker;
+            facts.precision = uchar(data[i + 4]);
+            const int components = uchar(data[i + 9]);
+            for (int c = 0; c < components; ++c)
+                facts.sampling.append(data[i + 11 + 3 * c]);
+            break;
+        }
+        i += 2 + length;
+    }
+    return facts;
+}
+
+const PageRegistry &registry()
+{
+    static const PageRegistry r;
+    return r;
+}
+
+} // namespace
+
+class PagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpToolkit(*qApp); }
+    void init() { m_manager = std::make_unique<WindowManager>(registry()); }
+    void cleanup() { m_manager.reset(); }
+
+    void everyPageOpensWholeAndCloses_data();
+    void everyPageOpensWholeAndCloses();
+    void picturesAreWhatTheirPagesExpect_data();
+    void picturesAreWhatTheirPagesExpect();
+    void focusAndTabOrder_data();
+    void focusAndTabOrder();
+    void explicitColoursResistTheColourScheme();
+    void lettersShowOverTheVlanPicture();
+    void endButtonClosesOnlyItsPage();
+
+private:
+    std::unique_ptr<WindowManager> m_manager;
+};
+
+void PagesTest::everyPageOpensWholeAndCloses_data()
+{
+    QTest::addColumn<QString>("page");
+    for (const PageDef *p : registry().pages())
+        QTest::addRow("%s", p->name.data()) << toQString(p->name);
+}
+
+void PagesTest::everyPageOpensWholeAndCloses()
+{
+    QFETCH(QString, page);
+    const std::string name = page.toStdString();
+    const PageDef &def = *registry().find(name);
+    m_manager->open(name);
+    QPointer<PageWindow> w = m_manager->window(name);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->client()->size(), QSize(toPixels(def.clientWidth), toPixels(def.clientHeight)));
+    for (const ControlDef &c : def.controls) {
+        auto *control = w->client()->findChild<QWidget *>(toQString(c.name));
+        QVERIFY2(control, c.name.data());
+        QCOMPARE(control->geometry(), toPixels(c.rect));
+        if (c.kind == ControlKind::TextBox) {
+            const QString text = loadText(c.text);
+            QVERIFY2(text.endsWith("\r\n"), c.name.data());
+            QCOMPARE(static_cast<QPlainTextEdit *>(control)->toPlainText(), text.chopped(2).replace("\r\n", "\n") + '\n');
+        }
+    }
+    w->close();
+    QVERIFY(!m_manager->window(name));
+    QTRY_VERIFY(w.isNull());
+}
+
+void PagesTest::picturesAreWhatTheirPagesExpect_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("size"); // invalid: any size (stretched pictures)
+    QTest::addRow("icon") << toQString(applicationIcon) << QSize(32, 32);
+    for (const PageDef *p : registry().pages()) {
+        if (!p->background.empty())
+            QTest::addRow("%s background", p->name.data()) << toQString(p->background) << QSize();
+        for (const ControlDef &c : p->controls)
+            if (c.kind == ControlKind::Picture)
+                QTest::addRow("%s.%s", p->name.data(), c.name.data())
+                    << toQString(c.picture) << (c.stretch ? QSize() : toPixels(c.rect).size());
+    }
+}
+
+void PagesTest::picturesAreWhatTheirPagesExpect()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, size);
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    if (size.isValid())
+        QCOMPARE(image.size(), size);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray data = file.readAll();
+    if (path.endsWith(".jpg")) {
+        const JpegFacts facts = jpegFacts(data);
+        QVERIFY(facts.jfif);
+        QCOMPARE(facts.frameMarker, 0xC0); // baseline sequential
+        QCOMPARE(facts.precision, 8);
+        QCOMPARE(facts.sampling, QByteArray("\x22\x11\x11")); // YCbCr, chroma halved both ways
+        QVERIFY(data.size() <= 70 * 1024);
+    } else if (path.endsWith(".gif")) {
+        QVERIFY(data.startsWith("GIF89a"));
+        QCOMPARE(reader.imageCount(), 1);
+    } else {
+        QCOMPARE(reader.format(), QByteArray("ico"));
+        QCOMPARE(reader.imageCount(), 1);
+    }
+}
+
+void PagesTest::focusAndTabOrder_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("order"); // from the initial focus, Tab by Tab
+    QTest::addRow("Form1") << "Form1" << QStringList{"Text1", "Text2", "Command1"};
+    QTest::addRow("Form7") << "Form7" << QStringList{"Text1", "Command1"};
+    QTest::addRow("Form3") << "Form3" << QStringList{"Command1", "Command2", "Command3"};
+    QTest::addRow("Form4") << "Form4" << QStringList{"Text1", "Text2"};
+    QTest::addRow("Form23") << "Form23" << QStringList{"Text1"};
+    QTest::addRow("Form5") << "Form5" << QStringList{"Command1", "Command2"};
+    QTest::addRow("Form6") << "Form6" << QStringList{"Text1"};
+    QTest::addRow("Form11") << "Form11" << QStringList{"Command1", "Command2", "Command3"};
+    QTest::addRow("Form12") << "Form12" << QStringList{"Text1"};
+    QTest::addRow("Form13") << "Form13" << QStringList{"Text1"};
+    QTest::addRow("Form8") << "Form8" << QStringList{"Command2", "Command1"};
+    QTest::addRow("Form9") << "Form9" << QStringList{"Text1", "Text2"};
+}
+
+void PagesTest::focusAndTabOrder()
+{
+    QFETCH(QString, page);
+    QFETCH(QStringList, order);
+    m_manager->open(page.toStdString());
+    PageWindow *w = m_manager->window(page.toStdString());
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QStringList seen{QApplication::focusWidget()->objectName()};
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        seen << QApplication::focusWidget()->objectName();
+    }
+    QCOMPARE(seen, order + QStringList{order.front()}); // and round again
+}
+
+void PagesTest::explicitColoursResistTheColourScheme()
+{
+    const QPalette original = QApplication::palette();
+    QPalette scheme = original;
+    scheme.setColor(QPalette::Base, QColor(40, 44, 52));
+    scheme.setColor(QPalette::WindowText, QColor(230, 200, 80));
+    QApplication::setPalette(scheme);
+    m_manager->open("Form1");
+    PageWindow *w = m_manager->window("Form1");
+    auto colour = [w](const char *name, QPalette::ColorRole role) {
+        return w->findChild<QWidget *>(name)->palette().color(role);
+    };
+    QCOMPARE(colour("Text1", QPalette::Base), QColor(Qt::white));
+    QCOMPARE(colour("Text2", QPalette::Base), QColor(40, 44, 52));
+    QCOMPARE(colour("Label1", QPalette::WindowText), QColor(Qt::black));
+    QCOMPARE(colour("Label2", QPalette::WindowText), QColor(230, 200, 80));
+    QApplication::setPalette(original);
+}
+
+void PagesTest::lettersShowOverTheVlanPicture()
+{
+    m_manager->open("Form3");
+    PageWindow *w = m_manager->window("Form3");
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QImage shot = w->client()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto *picture = w->findChild<QLabel *>("Image1");
+    const QImage image = picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+    for (const char *name : {"Label3", "Label4"}) {
+        const QRect r = w->findChild<QWidget *>(name)->geometry();
+        int letter = 0, pictureShows = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QPoint inPicture = QPoint(x, y) - picture->pos();
+                if (shot.pixel(x, y) == image.pixel(inPicture))
+                    ++pictureShows;
+                else
+                    ++letter;
+            }
+        QVERIFY2(letter > 20, name);                            // the letter is drawn
+        QVERIFY2(pictureShows > r.width() * r.height() / 2, name); // around it the picture shows
+    }
+}
+
+void PagesTest::endButtonClosesOnlyItsPage()
+{
+    m_manager->open("Form10");
+    m_manager->open("Form8");
+    PageWindow *topic = m_manager->window("Form8");
+    QVERIFY(QTest::qWaitForWindowActive(topic));
+    QTest::mouseClick(topic->findChild<QPushButton *>("Command2"), Qt::LeftButton);
+    PageWindow *command = m_manager->window("Form9");
+    QVERIFY(command);
+    QCOMPARE(command->findChild<QWidget *>("Text1")->geometry(), QRect(8, 0, 513, 593));
+    QCOMPARE(command->findChild<QWidget *>("Text2")->geometry(), QRect(528, 8, 513, 577));
+    QTest::mouseClick(topic->findChild<QPushButton *>("Command1"), Qt::LeftButton);
+    QVERIFY(!m_manager->window("Form8"));
+    QCOMPARE(m_manager->window("Form9"), command);
+    QVERIFY(m_manager->window("Form10"));
+}
+
+QTEST_MAIN(PagesTest)
+#include "tst_pages.moc"
