@@ -207,29 +207,49 @@ poll "the main window becomes the active window" active_is "$main"
 ok "centre ($centre_x,$centre_y), active"
 
 # --- b. the popup menu -------------------------------------------------------------------
+# popup_at X Y [HINT]: right-clicks the main window at (X,Y), in window coordinates, and
+# checks that exactly one popup menu maps, its top-left corner at the pointer; Escape
+# closes it. HINT is added to the message when no menu maps.
+popup_width=0 popup_height=0
+popup_at() {
+    local x=$1 y=$2 hint=${3:-} menus
+    xdotool mousemove --window "$main" "$x" "$y" click 3
+    poll "a popup menu is mapped after a right click at ($x,$y)${hint:+ ($hint)}" has_popup
+    menus=$(popups)
+    (($(count "$menus") == 1)) || fail "expected one popup menu, found $(count "$menus")"
+    geometry "$menus"
+    local want_x=$((main_x + x)) want_y=$((main_y + y))
+    ((X >= want_x - 3 && X <= want_x + 3 && Y >= want_y - 3 && Y <= want_y + 3)) ||
+        fail "popup menu at ($X,$Y), the pointer at ($want_x,$want_y)"
+    popup_width=$WIDTH popup_height=$HEIGHT
+    ok "popup $(hex "$menus") ${WIDTH}x${HEIGHT} at ($X,$Y)"
+    xdotool key Escape
+    poll "the popup menu is unmapped after Escape" has_no_popup
+    ok "Escape closed it"
+}
+
+# quiet_click BUTTON X Y: a click on the main window at (X,Y) that must pop up nothing.
+# Nothing visible follows such a click, so a right click follows it inside the area that a
+# menu popped up by the first click would cover. The program handles the two in order: a
+# menu from the first click would take the right click, and no menu would map at the
+# second pointer position.
+quiet_click() {
+    local button=$1 x=$2 y=$3
+    xdotool mousemove --window "$main" "$x" "$y" click "$button"
+    has_no_popup || fail "button $button at ($x,$y) popped up a menu"
+    popup_at $((x + popup_width / 2)) $((y + popup_height / 2)) \
+        "did the button $button click at ($x,$y) pop up a menu that took this click?"
+}
+
 step "releasing the right button over the client area pops up a menu at the pointer"
-xdotool mousemove --window "$main" 200 120 click 3
-poll "a popup menu is mapped after a right click" has_popup
-menus=$(popups)
-(($(count "$menus") == 1)) || fail "expected one popup menu, found $(count "$menus")"
-geometry "$menus"
-((X >= main_x + 200 - 3 && X <= main_x + 200 + 3 && Y >= main_y + 120 - 3 && Y <= main_y + 120 + 3)) ||
-    fail "popup menu at ($X,$Y), the pointer at ($((main_x + 200)),$((main_y + 120)))"
-ok "popup $(hex "$menus") ${WIDTH}x${HEIGHT} at ($X,$Y)"
+popup_at 200 120
 
-step "Escape dismisses the popup menu"
-xdotool key Escape
-poll "the popup menu is unmapped after Escape" has_no_popup
-ok "no popup"
-
-step "left and middle clicks on the client area, and a right click on the menu bar, pop up nothing"
-xdotool mousemove --window "$main" 200 120 click 1
-xdotool mousemove --window "$main" 300 60 click 2
-xdotool mousemove --window "$main" 200 $((bar / 2)) click 3
-# These clicks have no visible effect to wait for. The Ctrl+A below is handled after them
-# (the X server delivers the events in order), so once its page is mapped, a popup from
-# any of these clicks would already be mapped too, and its keyboard grab would have kept
-# the new page from becoming active.
+step "a left click on the client area pops up nothing"
+quiet_click 1 100 60
+step "a middle click on the client area pops up nothing"
+quiet_click 2 300 90
+step "a right click on the menu bar pops up nothing"
+quiet_click 3 250 $((bar - 4))
 
 # --- c. Ctrl+A opens a page --------------------------------------------------------------
 step "Ctrl+A with the main window active opens \"$PAGE_TITLE\""
@@ -242,8 +262,7 @@ page=$(top_levels | grep -vx "$main")
 title=$(title_of "$page")
 [[ $title == "$PAGE_TITLE" ]] || fail "Ctrl+A opened a window titled \"$title\""
 poll "the new page becomes the active window" active_is "$page"
-has_no_popup || fail "a popup menu is mapped: one of the clicks above popped it up"
-ok "page $(hex "$page") \"$title\", active; the other clicks popped up nothing"
+ok "page $(hex "$page") \"$title\", active"
 
 step "Ctrl+A again brings the open page to the front instead of building a second one"
 xdotool windowactivate --sync "$main"
@@ -257,12 +276,9 @@ step "closing the page (Alt+F4) leaves the main window"
 xdotool key alt+F4
 poll "the page is unmapped after Alt+F4" is_gone "$page"
 is_visible "$main" || fail "closing the page also closed the main window"
-# The main window still answers: a right click pops up its menu again.
-xdotool mousemove --window "$main" 200 120 click 3
-poll "a popup menu is mapped after a right click" has_popup
-xdotool key Escape
-poll "the popup menu is unmapped after Escape" has_no_popup
-ok "main window still open and responding"
+ok "page closed, main window mapped"
+step "the main window still answers: a right click pops up its menu"
+popup_at 200 120
 
 # --- d. closing the main window ends the program -----------------------------------------
 step "closing the main window with no other window open ends the program with status 0"
