@@ -10,7 +10,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -161,7 +161,7 @@ void MainWindowTest::editKeysInAPageEditTextAndOpenNothing()
     m_manager->open("Form1");
     PageWindow *page = m_manager->window("Form1");
     QVERIFY(QTest::qWaitForWindowActive(page));
-    auto *box = page->findChild<QPlainTextEdit *>("Text1");
+    auto *box = page->findChild<QTextEdit *>("Text1");
     QCOMPARE(QApplication::focusWidget(), box);
     QTest::keyClicks(box, "vlan 2");
     box->selectAll();

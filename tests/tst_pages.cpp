@@ -10,7 +10,7 @@
 #include <QFile>
 #include <QImageReader>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -100,7 +100,7 @@ void PagesTest::everyPageOpensWholeAndCloses()
         if (c.kind == ControlKind::TextBox) {
             const QString text = loadText(c.text);
             QVERIFY2(text.endsWith("\r\n"), c.name.data());
-            QCOMPARE(static_cast<QPlainTextEdit *>(control)->toPlainText(), text.chopped(2).replace("\r\n", "\n") + '\n');
+            QCOMPARE(static_cast<QTextEdit *>(control)->toPlainText(), text.chopped(2).replace("\r\n", "\n") + '\n');
         }
     }
     w->close();

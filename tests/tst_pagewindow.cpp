@@ -6,11 +6,12 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
 
 using namespace labguide;
@@ -37,11 +38,25 @@ constexpr ControlDef pictureControls[] = {
 constexpr PageDef commandPage{.name = "Form2", .title = "命令", .clientWidth = 7500, .clientHeight = 7800, .controls = commandControls};
 constexpr PageDef picturePage{.name = "Form3", .title = "图", .clientWidth = 3000, .clientHeight = 1800, .controls = pictureControls};
 
-int visibleRows(QPlainTextEdit *box)
+// The rows wholly inside the box's visible area.
+int visibleRows(QTextEdit *box)
 {
-    const int rowHeight = box->fontMetrics().lineSpacing();
-    const int top = int(box->document()->documentMargin());
-    return (box->viewport()->height() - top) / rowHeight;
+    const auto *layout = box->document()->documentLayout();
+    int rows = 0;
+    for (QTextBlock b = box->document()->firstBlock(); b.isValid(); b = b.next()) {
+        const QRectF r = layout->blockBoundingRect(b);
+        if (r.top() + box->fontMetrics().height() > box->viewport()->height())
+            break;
+        ++rows;
+    }
+    return rows;
+}
+
+int rowHeight(QTextEdit *box)
+{
+    const auto *layout = box->document()->documentLayout();
+    const QTextBlock first = box->document()->firstBlock();
+    return int(layout->blockBoundingRect(first.next()).top() - layout->blockBoundingRect(first).top());
 }
 
 } // namespace
@@ -83,7 +98,7 @@ void PageWindowTest::buildsWindowFromDefinition()
     QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(!w.windowIcon().isNull());
 
-    auto *text1 = w.findChild<QPlainTextEdit *>("Text1");
+    auto *text1 = w.findChild<QTextEdit *>("Text1");
     QVERIFY(text1);
     QCOMPARE(text1->geometry(), QRect(8, 8, 200, 473));
     QCOMPARE(text1->toPlainText(), loadText(":/test/long.txt").replace("\r\n", "\n"));
@@ -100,8 +115,8 @@ void PageWindowTest::textBoxShowsWholeRowsAndWraps()
     PageWindow w(commandPage, recorder());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    auto *box = w.findChild<QPlainTextEdit *>("Text1");
-    QCOMPARE(box->fontMetrics().lineSpacing(), 12);
+    auto *box = w.findChild<QTextEdit *>("Text1");
+    QCOMPARE(rowHeight(box), 12);
     QCOMPARE(box->fontMetrics().horizontalAdvance(QLatin1Char('x')), 6);
     QCOMPARE(visibleRows(box), 39);
 
@@ -110,7 +125,7 @@ void PageWindowTest::textBoxShowsWholeRowsAndWraps()
 
     // Lines wider than the box (30 columns inside its edge) wrap at its width, at a space;
     // the text keeps its lines.
-    auto *wide = w.findChild<QPlainTextEdit *>("Text2");
+    auto *wide = w.findChild<QTextEdit *>("Text2");
     const QTextBlock first = wide->document()->firstBlock();
     QCOMPARE(first.text(), QStringLiteral("interface ethernet0/1 port link-type trunk"));
     QCOMPARE(first.layout()->lineCount(), 2);
@@ -126,7 +141,7 @@ void PageWindowTest::textBoxScrollsToCaretWithoutScrollBars()
     PageWindow w(commandPage, recorder());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    auto *box = w.findChild<QPlainTextEdit *>("Text1");
+    auto *box = w.findChild<QTextEdit *>("Text1");
     box->setFocus();
     QCOMPARE(box->verticalScrollBar()->value(), 0);
     QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
@@ -186,7 +201,7 @@ void PageWindowTest::buttonClicksByMouseSpaceAndEnter()
     QCOMPARE(m_performed.front(), closeSelf);
 
     // Enter in a text box is a line break, and Esc does nothing anywhere.
-    auto *box = w.findChild<QPlainTextEdit *>("Text1");
+    auto *box = w.findChild<QTextEdit *>("Text1");
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Return);
     QTest::keyClick(box, Qt::Key_Escape);

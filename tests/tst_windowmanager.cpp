@@ -7,7 +7,7 @@
 #include "ui/toolkit.h"
 
 #include <QApplication>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -93,7 +93,7 @@ void WindowManagerTest::reopenKeepsWindowAndTypedText()
     m_manager->open("Form2");
     PageWindow *first = m_manager->window("Form2");
     QVERIFY(QTest::qWaitForWindowActive(first));
-    auto *box = first->findChild<QPlainTextEdit *>("Text1");
+    auto *box = first->findChild<QTextEdit *>("Text1");
     QTest::keyClicks(box, "typed");
     m_manager->open("Form1");
     QVERIFY(QTest::qWaitForWindowActive(m_manager->window("Form1")));

@@ -4,8 +4,9 @@
 
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextEdit>
 
 namespace labguide {
 
@@ -42,7 +43,8 @@ QWidget *createLabel(const ControlDef &c, QWidget *parent)
 
 QWidget *createTextBox(const ControlDef &c, QWidget *parent)
 {
-    auto *box = new QPlainTextEdit(parent);
+    auto *box = new QTextEdit(parent);
+    box->setAcceptRichText(false);
     if (c.font)
         box->setFont(toQFont(*c.font));
     if (c.backColour) {
@@ -56,11 +58,19 @@ QWidget *createTextBox(const ControlDef &c, QWidget *parent)
     box->document()->setDocumentMargin(1);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    box->setLineWrapMode(QTextEdit::WidgetWidth);
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     box->setTabChangesFocus(true);
     box->setTabStopDistance(8 * QFontMetricsF(box->font()).horizontalAdvance(QLatin1Char(' ')));
     box->setPlainText(loadText(c.text));
+    // Rows are as high as the font, without the font's extra leading; lines the user adds
+    // inherit the row height from the line they are typed or pasted into.
+    QTextBlockFormat rows;
+    rows.setLineHeight(box->fontMetrics().height(), QTextBlockFormat::FixedHeight);
+    QTextCursor all(box->document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(rows);
+    box->document()->clearUndoRedoStacks();
     return box;
 }
 
