@@ -39,7 +39,6 @@ lg_install_packages() {
     mapfile -t missing < <(lg_missing_packages "$@")
     ((${#missing[@]} == 0)) && return 0
 
-    lg_say "installing missing packages: ${missing[*]}"
     local sudo=()
     if ((EUID != 0)); then
         if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
@@ -50,6 +49,7 @@ Install them, then run this script again:
     sudo apt-get install ${missing[*]}"
         fi
     fi
+    lg_say "installing missing packages: ${missing[*]}"
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
