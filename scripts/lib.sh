@@ -55,8 +55,9 @@ Install them, then run this script again:
         apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
 }
 
-# Configures (once) and builds everything into build/: the program build/labguide, the
-# registry dump build/labguide-dump, the tools and the tests.
+# lg_build [TARGET...]: configures and builds into build/, everything by default: the
+# program build/labguide, the registry dump build/labguide-dump, the tools and the tests.
+# shellcheck disable=SC2120 # the targets are optional
 lg_build() {
     local configure=(cmake -S "$LABGUIDE_ROOT" -B "$LABGUIDE_BUILD")
     # An existing build tree keeps the generator it was made with.
@@ -66,5 +67,7 @@ lg_build() {
     lg_say "configuring: ${configure[*]}"
     "${configure[@]}"
     lg_say "building into $LABGUIDE_BUILD"
-    cmake --build "$LABGUIDE_BUILD" --parallel "$(nproc 2>/dev/null || echo 2)"
+    local targets=()
+    (($# > 0)) && targets=(--target "$@")
+    cmake --build "$LABGUIDE_BUILD" --parallel "$(nproc 2>/dev/null || echo 2)" "${targets[@]}"
 }

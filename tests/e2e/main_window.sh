@@ -265,7 +265,7 @@ poll "the new page becomes the active window" active_is "$page"
 ok "page $(hex "$page") \"$title\", active"
 
 step "Ctrl+A again brings the open page to the front instead of building a second one"
-xdotool windowactivate --sync "$main"
+xdotool windowactivate "$main"
 poll "the main window is active again" active_is "$main"
 xdotool key ctrl+a
 poll "the open page becomes active again" active_is "$page"
