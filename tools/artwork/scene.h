@@ -1,0 +1,147 @@
+// A picture described as data: devices at positions, links between them, areas, panels
+// and labels over a background. Scenes are written with the small builder below, one
+// statement per thing drawn, so moving a device or changing a label is a one-line edit.
+//
+//     Scene s({334, 496}, Backdrop::DrawingGrid);
+//     s.device("sw", DeviceKind::WorkgroupSwitch, {167, 150}).marked();
+//     s.device("pc", DeviceKind::Laptop, {167, 360});
+//     s.link("sw", "pc").label("sw", "f0/3", Place::Right);
+//     s.text("vlan2 192.168.1.2", {167, 400}, Place::Below);
+//
+// Coordinates are pixels of the picture. A device's position is the centre of its
+// symbol. Links run between device centres and are cut where they meet the symbols; a
+// link end "id:port" starts at a port of a front panel instead.
+#pragma once
+
+#include "vocabulary.h"
+
+#include <optional>
+#include <vector>
+
+namespace labguide::artwork {
+
+struct Device {
+    QString id;
+    DeviceKind kind;
+    QPointF at;
+    double width;
+    Tint tint = Tint::Cyan;
+    QString name;        // lettered on the symbol
+    bool marks = false;  // blue connection marks at the symbol's corners
+
+    Device &tinted(Tint t) { tint = t; return *this; }
+    Device &named(const QString &n) { name = n; return *this; }
+    Device &marked(bool on = true) { marks = on; return *this; }
+    Device &sized(double w) { width = w; return *this; }
+};
+
+struct Panel {
+    QString id;
+    PanelKind kind;
+    QPointF at; // top-left corner
+    double width;
+    QStringList plugged;
+    QColor plugColour = palette::plugCyan;
+
+    Panel &plug(const QStringList &ports, const QColor &colour = palette::plugCyan)
+    {
+        plugged = ports;
+        plugColour = colour;
+        return *this;
+    }
+};
+
+// A label beside one end of a link: `along` pixels from where the link leaves the
+// device, on the side given by `place`.
+struct EndLabel {
+    QString end;
+    QString text;
+    Place place;
+    double along;
+    std::optional<TextStyle> style;
+};
+
+struct Link {
+    QString from;
+    QString to;
+    LinkStyle style = LinkStyle::Line;
+    QList<QPointF> via; // bends, in order from `from` to `to`
+    std::vector<EndLabel> labels;
+
+    Link &through(QPointF bend) { via << bend; return *this; }
+    Link &label(const QString &end, const QString &text, Place place, double along = 12)
+    {
+        labels.push_back({end, text, place, along, std::nullopt});
+        return *this;
+    }
+    Link &label(const QString &end, const QString &text, Place place, double along, const TextStyle &textStyle)
+    {
+        labels.push_back({end, text, place, along, textStyle});
+        return *this;
+    }
+};
+
+struct Area {
+    AreaShape shape;
+    QRectF rect;
+    AreaFill fill;
+    bool outline;
+};
+
+struct Bundle {
+    QRectF rect;
+    AreaFill fill;
+};
+
+struct Text {
+    QString text;
+    QPointF at;
+    Place place;
+    TextStyle style;
+};
+
+struct Scene {
+    QSize size;
+    Backdrop backdrop = Backdrop::White;
+    Qt::Edges border;              // thin black lines along these picture edges
+    TextStyle labels = sans(12);   // the style of texts and link labels given none
+
+    std::vector<Area> areas;
+    std::vector<Link> links;
+    std::vector<Bundle> bundles;
+    std::vector<Device> devices;
+    std::vector<Panel> panels;
+    std::vector<QPointF> marks;
+    std::vector<Text> texts;
+
+    Scene(QSize s, Backdrop b) : size(s), backdrop(b) {}
+
+    Device &device(const QString &id, DeviceKind kind, QPointF at)
+    {
+        return devices.emplace_back(Device{id, kind, at, defaultWidth(kind)});
+    }
+    Panel &panel(const QString &id, PanelKind kind, QPointF topLeft, double width)
+    {
+        return panels.emplace_back(Panel{id, kind, topLeft, width, {}});
+    }
+    Link &link(const QString &from, const QString &to, LinkStyle style = LinkStyle::Line)
+    {
+        return links.emplace_back(Link{from, to, style, {}, {}});
+    }
+    void area(AreaShape shape, const QRectF &rect, AreaFill fill = AreaFill::None, bool outline = true)
+    {
+        areas.push_back({shape, rect, fill, outline});
+    }
+    void bundle(const QRectF &rect, AreaFill fill = AreaFill::None) { bundles.push_back({rect, fill}); }
+    void mark(QPointF at) { marks.push_back(at); }
+    void text(const QString &t, QPointF at, Place place = Place::Centre) { texts.push_back({t, at, place, labels}); }
+    void text(const QString &t, QPointF at, Place place, const TextStyle &style) { texts.push_back({t, at, place, style}); }
+};
+
+// Draws `scene` onto `p`, whose device must be at least scene.size.
+void renderScene(QPainter &p, const Scene &scene);
+
+// Where the symbol of a device lies, as drawn by renderScene.
+QRectF deviceBox(const Device &device);
+
+} // namespace labguide::artwork

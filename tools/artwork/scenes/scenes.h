@@ -1,0 +1,27 @@
+// The scene of every picture, one function each, grouped by the pages they belong to.
+#pragma once
+
+#include "scene.h"
+
+namespace labguide::artwork::scenes {
+
+// Switch basics and virtual terminals.
+Scene form7Image1();
+
+// VLANs across switches.
+Scene form3Image1();
+Scene form23Image1();
+Scene form5Image1();
+
+// Router-on-a-stick and static routes.
+Scene form11Image1();
+Scene form11Image2();
+Scene form8Image1();
+
+// The main window's banner and the application icon: free drawings, not scenes.
+inline constexpr QSize bannerSize{453, 180};
+void drawBanner(QPainter &p);
+inline constexpr QSize iconSize{32, 32};
+void drawIcon(QPainter &p);
+
+} // namespace labguide::artwork::scenes

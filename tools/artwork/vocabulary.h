@@ -1,0 +1,107 @@
+// The drawing vocabulary of the program's pictures: device symbols, front panels, links,
+// areas, backgrounds, connection marks and text. Every routine draws in one flat,
+// lightly shaded style with dark outlines, so that symbols stay legible at 40 px.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace labguide::artwork {
+
+// Colour families of the device symbols.
+enum class Tint { Cyan, Blue, Teal, Black, Slate, Pale };
+
+enum class DeviceKind {
+    Router,           // flat cylinder, four crossing arrows on top
+    WorkgroupSwitch,  // flat box, four arrows on top
+    SwitchCube,       // cube, eight white arrows radiating from a red disc
+    Layer3Switch,     // block, arrows on top, red "Si" disc in front
+    Layer3Core,       // the layer-3 block with a red module stacked on it
+    FrameRelaySwitch, // cube with four crossing arrows in front
+    Laptop,
+    DesktopPc,
+    TowerServer,
+    Cloud,
+    Segment,          // a short horizontal bar: a shared network segment
+    Anchor,           // invisible: a named point for links to start or end
+};
+
+enum class PanelKind { Router2811, Router2621, Switch3026 };
+
+enum class Backdrop { White, Cream, DrawingGrid, BlueGrid, Watery, WavyStripes };
+
+enum class LinkStyle {
+    Line,          // plain black line
+    DoubleArrow,   // line with an arrow head at both ends
+    Serial,        // lightning zig-zag, filled dark
+    SerialOutline, // lightning zig-zag, white with a dark outline
+    Cable,         // red patch cable between front panels
+};
+
+enum class AreaShape { Ellipse, Rectangle };
+enum class AreaFill { None, Watery, White, Green };
+
+// Where a text lies relative to its anchor point.
+enum class Place { Centre, Above, Below, Left, Right, AboveLeft, AboveRight, BelowLeft, BelowRight };
+
+struct TextStyle {
+    QStringList families{QStringLiteral("DejaVu Sans"), QStringLiteral("AR PL UMing CN")};
+    double px = 12;
+    bool bold = false;
+    QColor colour = Qt::black;
+    double spacing = 0;  // extra space between letters, in px
+    bool halo = false;   // a soft light rim, for text over textured backgrounds
+};
+
+TextStyle sans(double px = 12, QColor colour = Qt::black);
+TextStyle serif(double px = 12, QColor colour = Qt::black);
+TextStyle bold(TextStyle style);
+TextStyle haloed(TextStyle style);
+
+// The few named colours the pictures share.
+namespace palette {
+inline const QColor red{0xd4, 0x1f, 0x1f};
+inline const QColor magenta{0xc0, 0x1c, 0x9c};
+inline const QColor olive{0x7a, 0x7a, 0x12};
+inline const QColor darkRed{0x9a, 0x16, 0x16};
+inline const QColor markBlue{0x1f, 0x4f, 0xd8};
+inline const QColor plugCyan{0x1c, 0xb5, 0xe0};
+inline const QColor plugGrey{0x58, 0x60, 0x6a};
+} // namespace palette
+
+// Devices: every symbol is drawn centred in a box whose size follows from its width.
+double defaultWidth(DeviceKind kind);
+QSizeF deviceSize(DeviceKind kind, double width);
+QPainterPath deviceShape(DeviceKind kind, const QRectF &box); // where links stop
+void drawDevice(QPainter &p, DeviceKind kind, const QRectF &box, Tint tint, const QString &name = {});
+
+// Front panels: drawn into a box of the panel's proportions; used ports show a plug.
+QSizeF panelSize(PanelKind kind, double width);
+QStringList panelPorts(PanelKind kind);
+void drawPanel(QPainter &p, PanelKind kind, const QRectF &box, const QStringList &plugged, const QColor &plug);
+std::optional<QPointF> panelPort(PanelKind kind, const QRectF &box, const QString &port);
+
+// Backgrounds and the violet water texture of areas.
+void drawBackdrop(QPainter &p, Backdrop backdrop, const QRectF &rect);
+QImage wateryTexture(QSize size, int seed = 1);
+
+// Links along a polyline whose ends are already clipped to the devices.
+void drawLink(QPainter &p, LinkStyle style, const QPolygonF &path, const QColor &colour = Qt::black);
+
+void drawArea(QPainter &p, AreaShape shape, const QRectF &rect, AreaFill fill, bool outline);
+void drawBundle(QPainter &p, const QRectF &rect, AreaFill fill);
+void drawCross(QPainter &p, QPointF at);
+
+QFont fontOf(const TextStyle &style);
+QRectF textRect(const QString &text, QPointF at, Place place, const TextStyle &style);
+void drawText(QPainter &p, const QString &text, QPointF at, Place place, const TextStyle &style);
+
+} // namespace labguide::artwork
