@@ -21,7 +21,13 @@ void PageButton::keyPressEvent(QKeyEvent *event)
 
 namespace {
 
-QColor toQColor(const Colour &c) { return QColor(c.red, c.green, c.blue); }
+// An explicit colour of the definition overrides the colour scheme for that role only.
+void setColour(QWidget *w, QPalette::ColorRole role, const Colour &c)
+{
+    QPalette palette = w->palette();
+    palette.setColor(role, QColor(c.red, c.green, c.blue));
+    w->setPalette(palette);
+}
 
 QWidget *createLabel(const ControlDef &c, QWidget *parent)
 {
@@ -31,11 +37,8 @@ QWidget *createLabel(const ControlDef &c, QWidget *parent)
     label->setWordWrap(true);
     if (c.font)
         label->setFont(toQFont(*c.font));
-    if (c.textColour) {
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, toQColor(*c.textColour));
-        label->setPalette(palette);
-    }
+    if (c.textColour)
+        setColour(label, QPalette::WindowText, *c.textColour);
     // An opaque label covers what lies behind it with the face colour.
     label->setAutoFillBackground(!c.transparent);
     return label;
@@ -47,11 +50,8 @@ QWidget *createTextBox(const ControlDef &c, QWidget *parent)
     box->setAcceptRichText(false);
     if (c.font)
         box->setFont(toQFont(*c.font));
-    if (c.backColour) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, toQColor(*c.backColour));
-        box->setPalette(palette);
-    }
+    if (c.backColour)
+        setColour(box, QPalette::Base, *c.backColour);
     // A 2-pixel sunken edge and a 1-pixel margin inside it: a box 473 pixels high shows
     // 39 rows of the default font.
     box->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
