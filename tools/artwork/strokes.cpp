@@ -19,7 +19,7 @@ QPolygonF zigzag(QPointF a, QPointF b)
     if (length < 1)
         return QPolygonF({a, b});
     const QPointF d = (b - a) / length, n(-d.y(), d.x());
-    const double jog = std::clamp(length * 0.12, 6.0, 13.0);
+    const double jog = std::clamp(length * 0.1, 5.0, 11.0);
     const auto at = [&](double t, double side) { return a + d * (length * 0.5 + t * jog * 1.6) + n * side * jog; };
     return QPolygonF({a, at(-0.9, 0), at(0.45, -1), at(-0.45, 1), at(0.9, 0), b});
 }

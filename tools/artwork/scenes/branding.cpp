@@ -168,8 +168,8 @@ void drawIcon(QPainter &p)
 {
     p.setRenderHint(QPainter::Antialiasing);
     const QColor rim(0x0d, 0x25, 0x52), body(0x1d, 0x4f, 0xae), top(0x3f, 0x7f, 0xe0);
-    const QRectF topEllipse(1.5, 4.5, 29, 17);
-    const double drop = 8;
+    const QRectF topEllipse(1.5, 3.5, 29, 20);
+    const double drop = 7;
 
     QPainterPath cylinder;
     cylinder.moveTo(topEllipse.left(), topEllipse.center().y());
@@ -196,8 +196,8 @@ void drawIcon(QPainter &p)
     for (int k = 0; k < 4; ++k) {
         const double a = std::numbers::pi / 4 + k * std::numbers::pi / 2;
         const QPointF d(std::cos(a), std::sin(a)), c(0.5, 0.5);
-        const QPointF outer = c + d * 0.46, inner = c + d * 0.1;
-        p.drawPolygon(face.map(k % 2 == 0 ? arrowPolygon(outer, inner, 0.14, 0.36, 0.24) : arrowPolygon(inner, outer, 0.14, 0.36, 0.24)));
+        const QPointF outer = c + d * 0.47, inner = c + d * 0.13;
+        p.drawPolygon(face.map(k % 2 == 0 ? arrowPolygon(outer, inner, 0.1, 0.34, 0.22) : arrowPolygon(inner, outer, 0.1, 0.34, 0.22)));
     }
 }
 

@@ -10,18 +10,18 @@ Scene form11Image1()
 {
     Scene s({359, 405}, Backdrop::Watery);
     s.labels = haloed(sans(12));
-    s.device("r", Router, {180, 46}).sized(74).marked();
-    s.text("f0/0.1 192.168.1.1/24\nf0/0.2 192.168.2.1/24", {186, 82}, Place::BelowRight);
-    s.device("sw", WorkgroupSwitch, {180, 212}).sized(92).marked();
+    s.device("r", Router, {180, 50}).sized(74).marked();
+    s.text("f0/0.1 192.168.1.1/24\nf0/0.2 192.168.2.1/24", {186, 86}, Place::BelowRight);
+    s.device("sw", WorkgroupSwitch, {180, 216}).sized(92).marked();
     s.link("r", "sw").label("sw", "f0/0", Place::Left, 10);
-    s.device("pc2", Laptop, {80, 322}).sized(62).marked();
-    s.device("pc3", Laptop, {280, 322}).sized(62).marked();
+    s.device("pc2", Laptop, {80, 332}).sized(62).marked();
+    s.device("pc3", Laptop, {280, 332}).sized(62).marked();
     s.link("sw", "pc2").label("sw", "f0/1", Place::Left, 26);
     s.link("sw", "pc3").label("sw", "f0/2", Place::Right, 26);
-    s.text("vlan2", {66, 294}, Place::Above);
-    s.text("vlan3", {294, 294}, Place::Above);
-    s.text("ip192.168.1.2/24", {80, 350}, Place::Below);
-    s.text("ip192.168.2.2/24", {280, 350}, Place::Below);
+    s.text("vlan2", {66, 304}, Place::Above);
+    s.text("vlan3", {294, 304}, Place::Above);
+    s.text("ip192.168.1.2/24", {80, 360}, Place::Below);
+    s.text("ip192.168.2.2/24", {280, 360}, Place::Below);
     return s;
 }
 
@@ -52,17 +52,17 @@ Scene form8Image1()
     s.device("c", Router, {436, 108}).sized(62);
     s.link("a", "b", LinkStyle::Serial);
     s.link("b", "c", LinkStyle::Serial);
-    s.text("s0/0\n192.168.2.1/24", {72, 84}, Place::Above);
-    s.text("s0/0 192.168.2.2/24", {220, 100}, Place::AboveLeft);
-    s.text("s0/1 192.168.3.1/24", {344, 100}, Place::Above);
-    s.text("s0/0 192.168.3.2/24", {436, 80}, Place::Above);
+    s.text("s0/0\n192.168.2.1/24", {72, 86}, Place::Above);
+    s.text("s0/0 192.168.2.2/24", {220, 121}, Place::BelowLeft);
+    s.text("s0/1 192.168.3.1/24", {344, 91}, Place::Above);
+    s.text("s0/0 192.168.3.2/24", {436, 71}, Place::Above);
 
     s.device("pca", Laptop, {70, 246}).sized(62);
     s.device("pcc", Laptop, {436, 246}).sized(62);
     s.link("a", "pca");
     s.link("c", "pcc");
-    s.text("f0/1\n192.168.1.1/24", {74, 134}, Place::BelowRight);
-    s.text("f0/1\n192.168.4.1/24", {432, 134}, Place::BelowLeft);
+    s.text("f0/1\n192.168.1.1/24", {74, 142}, Place::BelowRight);
+    s.text("f0/1\n192.168.4.1/24", {432, 142}, Place::BelowLeft);
     s.text("192.168.1.2/24", {70, 274}, Place::Below);
     s.text("192.168.4.2/24", {436, 274}, Place::Below);
     return s;
