@@ -2,6 +2,8 @@
 // textures are smooth on purpose: fine noise would cost JPEG bytes and hurt the labels.
 #include "shapes.h"
 
+#include <QLinearGradient>
+
 #include <cmath>
 #include <cstdint>
 #include <numbers>
@@ -130,6 +132,13 @@ void drawBackdrop(QPainter &p, Backdrop backdrop, const QRectF &rect)
     case Backdrop::WavyStripes:
         p.drawImage(rect.topLeft(), wavyStripes(rect.size().toSize()));
         break;
+    case Backdrop::Desktop: {
+        QLinearGradient g(rect.topLeft(), rect.bottomLeft());
+        g.setColorAt(0, QColor(0x2a, 0x55, 0x9c));
+        g.setColorAt(1, QColor(0x16, 0x33, 0x6e));
+        p.fillRect(rect, g);
+        break;
+    }
     }
 }
 

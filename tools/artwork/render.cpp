@@ -4,6 +4,8 @@
 
 #include <QLineF>
 
+#include <algorithm>
+
 namespace labguide::artwork {
 namespace {
 
@@ -80,6 +82,28 @@ void drawEndLabels(QPainter &p, const Scene &scene, const Link &link, const QPol
     }
 }
 
+// The point at fraction `t` of the polyline's length.
+QPointF pointAlong(const QPolygonF &path, double t)
+{
+    double total = 0;
+    for (qsizetype i = 1; i < path.size(); ++i)
+        total += QLineF(path[i - 1], path[i]).length();
+    double left = total * std::clamp(t, 0.0, 1.0);
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        const QLineF segment(path[i - 1], path[i]);
+        if (left <= segment.length() && segment.length() > 0)
+            return segment.pointAt(left / segment.length());
+        left -= segment.length();
+    }
+    return path.last();
+}
+
+void drawNotes(QPainter &p, const Scene &scene, const Link &link, const QPolygonF &path)
+{
+    for (const Note &note : link.notes)
+        drawText(p, note.text, pointAlong(path, note.at), note.place, note.style.value_or(scene.labels));
+}
+
 void drawBorder(QPainter &p, const Scene &scene)
 {
     p.save();
@@ -142,8 +166,10 @@ void renderScene(QPainter &p, const Scene &scene)
     for (QPointF mark : scene.marks)
         drawCross(p, mark);
 
-    for (std::size_t i = 0; i < scene.links.size(); ++i)
+    for (std::size_t i = 0; i < scene.links.size(); ++i) {
         drawEndLabels(p, scene, scene.links[i], routes[i]);
+        drawNotes(p, scene, scene.links[i], routes[i]);
+    }
     for (const Text &text : scene.texts)
         drawText(p, text.text, text.at, text.place, text.style);
     drawBorder(p, scene);

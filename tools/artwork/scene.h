@@ -61,12 +61,21 @@ struct EndLabel {
     std::optional<TextStyle> style;
 };
 
+// A label along a link, such as the network it carries: at fraction `at` of its length.
+struct Note {
+    QString text;
+    Place place;
+    double at;
+    std::optional<TextStyle> style;
+};
+
 struct Link {
     QString from;
     QString to;
     LinkStyle style = LinkStyle::Line;
     QList<QPointF> via; // bends, in order from `from` to `to`
     std::vector<EndLabel> labels;
+    std::vector<Note> notes;
 
     Link &through(QPointF bend) { via << bend; return *this; }
     Link &label(const QString &end, const QString &text, Place place, double along = 12)
@@ -77,6 +86,16 @@ struct Link {
     Link &label(const QString &end, const QString &text, Place place, double along, const TextStyle &textStyle)
     {
         labels.push_back({end, text, place, along, textStyle});
+        return *this;
+    }
+    Link &note(const QString &text, Place place, double at = 0.5)
+    {
+        notes.push_back({text, place, at, std::nullopt});
+        return *this;
+    }
+    Link &note(const QString &text, Place place, double at, const TextStyle &textStyle)
+    {
+        notes.push_back({text, place, at, textStyle});
         return *this;
     }
 };
@@ -126,7 +145,7 @@ struct Scene {
     }
     Link &link(const QString &from, const QString &to, LinkStyle style = LinkStyle::Line)
     {
-        return links.emplace_back(Link{from, to, style, {}, {}});
+        return links.emplace_back(Link{from, to, style, {}, {}, {}});
     }
     void area(AreaShape shape, const QRectF &rect, AreaFill fill = AreaFill::None, bool outline = true)
     {

@@ -114,6 +114,7 @@ std::vector<Cell> vocabulary()
         linkCell("serial", LinkStyle::Serial),
         linkCell("serial, outlined", LinkStyle::SerialOutline),
         linkCell("panel cable", LinkStyle::Cable),
+        linkCell("pointer", LinkStyle::Arrow),
         sceneCell("bundle, port labels, marks", {220, 110}, [](Scene &s) {
             s.device("a", SwitchCube, {40, 55}).sized(50).marked();
             s.device("b", SwitchCube, {180, 55}).sized(50).marked();
@@ -124,6 +125,13 @@ std::vector<Cell> vocabulary()
             s.link("pa", "pb").label("pa", "f0/1", Place::AboveRight, 26);
             s.link("qa", "qb").label("qb", "f0/2", Place::BelowLeft, 26);
             s.bundle({100, 40, 20, 32}, AreaFill::Green);
+        }),
+        sceneCell("network note, ovals, boxes", {300, 120}, [](Scene &s) {
+            s.device("r", Router, {40, 40}).sized(50);
+            s.device("pc", DesktopPc, {250, 70}).sized(44);
+            s.link("r", "pc").note("192.168.5.0/24", Place::Above, 0.45).note("vlan 20", Place::Centre, 0.75,
+                                                                                    framed(sans(11), TextStyle::Oval));
+            s.text("桥接PC", {60, 100}, Place::Centre, framed(sans(12), TextStyle::Box));
         }),
         sceneCell("areas: ellipse, watery", {300, 120}, [](Scene &s) {
             s.area(AreaShape::Ellipse, {8, 10, 140, 100});
@@ -150,9 +158,23 @@ std::vector<Cell> vocabulary()
             s.text("公共外部路由器 实验路由器", {8, 104}, Place::Right, sans(12));
         }),
     };
-    for (Backdrop b : {Backdrop::White, Backdrop::Cream, Backdrop::DrawingGrid, Backdrop::BlueGrid, Backdrop::Watery, Backdrop::WavyStripes}) {
-        const char *names[] = {"white", "cream", "drawing grid", "blue squared grid", "violet water", "violet wavy stripes"};
-        cells.push_back({QStringLiteral("background: ") + names[int(b)], {150, 90},
+    cells.push_back({"dialog parts", {420, 260}, [](QPainter &p, const QRectF &r) {
+                         drawBackdrop(p, Backdrop::Desktop, r);
+                         const QRectF outer = r.adjusted(10, 10, -10, -10);
+                         drawDialogFrame(p, outer, QStringLiteral("选择网络协议"));
+                         const QRectF client = dialogClient(outer);
+                         drawTabs(p, QRectF(client.left() + 6, client.top() + 26, 230, 140), {"常规", "验证", "高级"}, 0);
+                         drawList(p, QRectF(client.left() + 14, client.top() + 36, 214, 72),
+                                  {{"文件和打印机共享", true}, {"网络监视器驱动程序", true},
+                                   {"Internet 协议 (TCP/IP)", true, true}, {"Microsoft TCP/IP 版本 6", false, false, false}});
+                         drawCheckBox(p, {client.left() + 14, client.top() + 118}, QStringLiteral("连接后在通知区域显示图标"), true);
+                         drawButton(p, QRectF(client.right() - 150, client.bottom() - 30, 66, 22), QStringLiteral("确定"), true);
+                         drawButton(p, QRectF(client.right() - 78, client.bottom() - 30, 66, 22), QStringLiteral("取消"));
+                     }});
+    for (Backdrop b : {Backdrop::White, Backdrop::Cream, Backdrop::DrawingGrid, Backdrop::BlueGrid, Backdrop::Watery,
+                       Backdrop::WavyStripes, Backdrop::Desktop}) {
+        const char *names[] = {"white", "cream", "drawing grid", "blue squared grid", "violet water", "violet wavy stripes", "desktop"};
+        cells.push_back({QStringLiteral("background: ") + names[int(b)], {170, 90},
                          [b](QPainter &p, const QRectF &r) { drawBackdrop(p, b, r); }});
     }
     return cells;

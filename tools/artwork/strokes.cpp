@@ -66,6 +66,12 @@ TextStyle haloed(TextStyle style)
     return style;
 }
 
+TextStyle framed(TextStyle style, TextStyle::Frame frame)
+{
+    style.frame = frame;
+    return style;
+}
+
 void drawLink(QPainter &p, LinkStyle style, const QPolygonF &path, const QColor &colour)
 {
     if (path.size() < 2)
@@ -114,6 +120,17 @@ void drawLink(QPainter &p, LinkStyle style, const QPolygonF &path, const QColor 
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(path);
         break;
+    case LinkStyle::Arrow: {
+        QPolygonF line = path;
+        const QLineF last(path.last(), path[path.size() - 2]);
+        if (last.length() > 8)
+            line.last() = last.pointAt(7 / last.length());
+        p.setPen(QPen(colour, 1.1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
+        p.setBrush(Qt::NoBrush);
+        p.drawPolyline(line);
+        arrowHead(p, path.last(), path[path.size() - 2], colour);
+        break;
+    }
     }
     p.restore();
 }
@@ -213,6 +230,14 @@ void drawText(QPainter &p, const QString &text, QPointF at, Place place, const T
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font);
+    if (style.frame != TextStyle::Plain) {
+        p.setPen(QPen(Qt::black, 1));
+        p.setBrush(Qt::white);
+        if (style.frame == TextStyle::Oval)
+            p.drawEllipse(rect.adjusted(-rect.height() * 0.7, -3, rect.height() * 0.7, 3));
+        else
+            p.drawRect(rect.adjusted(-4, -2, 4, 2));
+    }
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const double advance = fm.horizontalAdvance(lines[i]);

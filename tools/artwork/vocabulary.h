@@ -36,7 +36,7 @@ enum class DeviceKind {
 
 enum class PanelKind { Router2811, Router2621, Switch3026 };
 
-enum class Backdrop { White, Cream, DrawingGrid, BlueGrid, Watery, WavyStripes };
+enum class Backdrop { White, Cream, DrawingGrid, BlueGrid, Watery, WavyStripes, Desktop };
 
 enum class LinkStyle {
     Line,          // plain black line
@@ -44,6 +44,7 @@ enum class LinkStyle {
     Serial,        // lightning zig-zag, filled dark
     SerialOutline, // lightning zig-zag, white with a dark outline
     Cable,         // red patch cable between front panels
+    Arrow,         // thin pointer from a label to a device, head at the far end
 };
 
 enum class AreaShape { Ellipse, Rectangle };
@@ -59,12 +60,14 @@ struct TextStyle {
     QColor colour = Qt::black;
     double spacing = 0;  // extra space between letters, in px
     bool halo = false;   // a soft light rim, for text over textured backgrounds
+    enum Frame { Plain, Oval, Box } frame = Plain; // a white oval or box behind the text
 };
 
 TextStyle sans(double px = 12, QColor colour = Qt::black);
 TextStyle serif(double px = 12, QColor colour = Qt::black);
 TextStyle bold(TextStyle style);
 TextStyle haloed(TextStyle style);
+TextStyle framed(TextStyle style, TextStyle::Frame frame);
 
 // The few named colours the pictures share.
 namespace palette {
@@ -103,5 +106,20 @@ void drawCross(QPainter &p, QPointF at);
 QFont fontOf(const TextStyle &style);
 QRectF textRect(const QString &text, QPointF at, Place place, const TextStyle &style);
 void drawText(QPainter &p, const QString &text, QPointF at, Place place, const TextStyle &style);
+
+// Parts of a classic desktop dialog, for the one picture that shows dialogs: drawn in
+// the manner of a Chinese-language desktop of the 2000s, not copied from one.
+struct ListItem {
+    QString text;
+    bool checked = false;
+    bool selected = false;
+    bool box = true; // show a check box before the text
+};
+QRectF dialogClient(const QRectF &outer);
+void drawDialogFrame(QPainter &p, const QRectF &outer, const QString &title, bool active = true);
+void drawTabs(QPainter &p, const QRectF &page, const QStringList &tabs, int current);
+void drawList(QPainter &p, const QRectF &rect, const QList<ListItem> &items);
+void drawButton(QPainter &p, const QRectF &rect, const QString &text, bool isDefault = false);
+void drawCheckBox(QPainter &p, QPointF topLeft, const QString &text, bool checked);
 
 } // namespace labguide::artwork
