@@ -24,10 +24,11 @@ QJsonValue strOrNull(std::string_view s) { return s.empty() ? QJsonValue() : str
 QJsonValue picture(std::string_view path)
 {
     QImageReader reader(toQString(path));
+    const QString format = QString::fromLatin1(reader.format()).toUpper(); // known before reading only
     const QImage image = reader.read();
     if (image.isNull())
         return QJsonValue();
-    return QJsonObject{{"format", QString::fromLatin1(reader.format()).toUpper().replace("JPG", "JPEG")},
+    return QJsonObject{{"format", format},
                        {"width", image.width()},
                        {"height", image.height()}};
 }
