@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QtEndian>
 
 using namespace labguide;
 
@@ -147,8 +148,12 @@ void PagesTest::picturesAreWhatTheirPagesExpect()
         QVERIFY(data.startsWith("GIF89a"));
         QCOMPARE(reader.imageCount(), 1);
     } else {
-        QCOMPARE(reader.format(), QByteArray("ico"));
-        QCOMPARE(reader.imageCount(), 1);
+        // One 32 × 32 image, its bitmap 8 bits per pixel over a palette, with a mask.
+        QVERIFY(data.startsWith(QByteArray("\0\0\1\0\1\0", 6)));
+        QCOMPARE(uchar(data[6]), uchar(32));
+        QCOMPARE(uchar(data[7]), uchar(32));
+        const qsizetype bitmap = qFromLittleEndian<quint32>(data.constData() + 18);
+        QCOMPARE(qFromLittleEndian<quint16>(data.constData() + bitmap + 14), quint16(8));
     }
 }
 
