@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QWheelEvent>
 
 using namespace labguide;
 
@@ -149,6 +150,18 @@ void PageWindowTest::textBoxScrollsToCaretWithoutScrollBars()
     QVERIFY(box->cursorRect().bottom() <= box->viewport()->height());
     QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
     QCOMPARE(box->verticalScrollBar()->value(), 0);
+    QTest::keyClick(box, Qt::Key_PageDown);
+    QVERIFY(box->verticalScrollBar()->value() > 0);
+    QTest::keyClick(box, Qt::Key_PageUp);
+    QCOMPARE(box->verticalScrollBar()->value(), 0);
+
+    // The wheel scrolls too, although no scroll bar shows.
+    const QPointF at(50, 50);
+    QWheelEvent wheel(at, box->viewport()->mapToGlobal(at), {}, {0, -120}, Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box->viewport(), &wheel);
+    QVERIFY(box->verticalScrollBar()->value() > 0);
+    QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(box, Qt::Key_Return);
     QCOMPARE(box->document()->blockCount(), loadText(":/test/long.txt").count("\r\n") + 2);
 }
