@@ -69,7 +69,11 @@ inline double rssMiB() { return double(statusKiB("VmRSS")) / 1024; }
 inline double peakRssMiB() { return double(statusKiB("VmHWM")) / 1024; }
 // Bytes handed out by malloc and not yet freed: a leak shows here even where the
 // allocator keeps freed pages and the RSS hides it.
-inline double heapInUseMiB() { return double(mallinfo2().uordblks) / (1024.0 * 1024.0); }
+inline double heapInUseMiB()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks + m.hblkhd) / (1024.0 * 1024.0);
+}
 
 inline int pictureCount(const PageDef &page)
 {

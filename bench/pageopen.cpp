@@ -7,7 +7,9 @@
 // closed once beforehand, as the program does at start. Offscreen platform unless
 // QT_QPA_PLATFORM says otherwise.
 //
-//   labguide-bench-open [--runs N]        (or LABGUIDE_BENCH_RUNS)
+//   labguide-bench-open [--runs N] [--page NAME]   (or LABGUIDE_BENCH_RUNS)
+//
+// --page measures that page only (for profiling it).
 //
 // Exit status 0 when every page opens in at most 3 ms median, 1 otherwise.
 #include "bench/benchutil.h"
@@ -60,7 +62,13 @@ int main(int argc, char *argv[])
     std::vector<double> openMedians;
     double slowestMedian = 0;
     std::string slowestPage;
+    std::string only;
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::string(argv[i]) == "--page")
+            only = argv[i + 1];
     for (const PageDef *page : registry.pages()) {
+        if (!only.empty() && name(*page) != only)
+            continue;
         std::vector<double> opens, closes;
         for (int r = 0; r < runs; ++r) {
             double o = 0, c = 0;
