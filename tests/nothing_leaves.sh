@@ -31,6 +31,9 @@ export QT_QPA_PLATFORM=offscreen
 # which tries the nscd socket: the toolkit's doing, not the program's.
 mkdir -m 700 "$work/runtime"
 export XDG_RUNTIME_DIR=$work/runtime
+# In the sanitizer build: LeakSanitizer cannot work under ptrace; the rest of the suite
+# looks for leaks.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 calls=socket,socketpair,connect,bind,listen,accept,accept4,sendto,sendmsg,open,openat,openat2,creat,truncate,rename,renameat,renameat2,unlink,unlinkat,mkdir,mkdirat,link,linkat,symlink,symlinkat
 
 trace() { # name command...

@@ -42,6 +42,7 @@ int main(int argc, char *argv[])
             if (!message.startsWith(QLatin1String("This plugin does not support")))
                 previous(type, context, message);
         });
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // lines reach a log even if the process is killed
     bool trace = false;
     for (int i = 1; i < argc; ++i)
         trace = trace || std::strcmp(argv[i], "--trace") == 0;
