@@ -3,7 +3,7 @@
 // For each shape of text (many lines of lab commands; one line without a break) of --mib
 // MiB (default 10), on the first page of the registry that has a text box:
 //   open the page, put the text on the clipboard, press Ctrl+V in the text box, let the
-//   window paint, press Ctrl+End (the caret and the view go to the end), paint, type a
+//   window paint and the text arrive, press Ctrl+End (the caret and the view go to the end), paint, type a
 //   character there, paint, then close the window.
 // Each step is timed as the time the program is busy with it (the user's next input waits
 // that long); the resident set is read before the page opens, after the paste, and after
@@ -144,9 +144,21 @@ int main(int argc, char *argv[])
         const double withClipboard = rssMiB();
 
         QAbstractScrollArea *edit = openPage();
+        // The text box keeps one paragraph separator where the text had CR LF. A text box
+        // may take a large paste in pieces over several passes of the event loop: the
+        // freeze is the longest of those passes (the key press included).
+        const qsizetype expected = documentOf(edit)->characterCount() + pasted - breaks;
+        double pasteLongest = 0;
+        const auto pasting = Clock::now();
         const auto paste = step(edit, [&] { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); });
-        // The text box keeps a paragraph separator where the text had CR LF.
-        const bool arrived = documentOf(edit)->characterCount() > pasted - breaks;
+        pasteLongest = paste.first + paste.second;
+        while (documentOf(edit)->characterCount() < expected && msSince(pasting) < 120000) {
+            const auto pass = Clock::now();
+            QCoreApplication::processEvents();
+            pasteLongest = std::max(pasteLongest, msSince(pass));
+        }
+        const double pasteComplete = msSince(pasting);
+        const bool arrived = documentOf(edit)->characterCount() >= expected;
         QGuiApplication::clipboard()->clear(); // what the clipboard holds is not the window's
         const double afterPaste = rssMiB();
         const auto end = step(edit, [&] { QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier); });
@@ -160,14 +172,15 @@ int main(int argc, char *argv[])
 
         std::printf("%s (%.1f MiB, %lld characters)%s\n", oneLine ? "one line" : "lines", textMiB,
                     static_cast<long long>(pasted), arrived ? "" : "  THE TEXT DID NOT ARRIVE");
-        std::printf("  Ctrl+V    %9.1f ms, then paint %7.1f ms\n", paste.first, paste.second);
+        std::printf("  Ctrl+V    %9.1f ms, then paint %7.1f ms; longest pass %.1f ms, all text in after %.1f ms\n",
+                    paste.first, paste.second, pasteLongest, pasteComplete);
         std::printf("  Ctrl+End  %9.1f ms, then paint %7.1f ms\n", end.first, end.second);
         std::printf("  type a key%9.1f ms, then paint %7.1f ms\n", type.first, type.second);
         std::printf("  close     %9.1f ms\n", closeMs);
         std::printf("  RSS: before %.1f, text on clipboard %.1f, after paste %.1f, after close %.1f, after malloc_trim "
                     "%.1f MiB\n",
                     before, withClipboard, afterPaste, afterClose, afterTrim);
-        const double longest = std::max({paste.first + paste.second, end.first + end.second,
+        const double longest = std::max({pasteLongest, end.first + end.second,
                                          type.first + type.second, closeMs});
         const double kept = afterTrim - before;
         std::printf("  longest freeze %.1f ms (target <= 1000: %s); kept after close %+.1f MiB (target <= 2: %s)\n\n",

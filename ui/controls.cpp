@@ -4,9 +4,12 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <memory>
 
 namespace labguide {
 
@@ -44,9 +47,55 @@ QWidget *createLabel(const ControlDef &c, QWidget *parent)
     return label;
 }
 
+// Qt lays out every paragraph an edit inserts before the edit returns, so one paste of
+// megabytes would freeze the window for seconds (10 MiB of lab text: 5 s). A large paste
+// goes in by pieces ending at line breaks, one piece per pass of the event loop (a queued
+// call, dropped if the window closes first); the window keeps answering while it fills,
+// and Ctrl+Z takes the paste back piece by piece.
+class TextBox final : public QTextEdit {
+public:
+    using QTextEdit::QTextEdit;
+
+protected:
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (!source->hasText() || source->text().size() <= piece) {
+            QTextEdit::insertFromMimeData(source);
+            return;
+        }
+        auto paste = std::make_shared<Paste>(Paste{source->text(), textCursor()});
+        paste->at.removeSelectedText();
+        insertPiece(paste);
+    }
+
+private:
+    static constexpr qsizetype piece = 64 * 1024; // characters: about 15 ms of layout
+    struct Paste {
+        QString text;
+        QTextCursor at;
+        qsizetype from = 0;
+    };
+
+    void insertPiece(const std::shared_ptr<Paste> &paste)
+    {
+        const QString &text = paste->text;
+        qsizetype end = std::min(paste->from + piece, text.size());
+        if (const qsizetype lf = text.indexOf(QLatin1Char('\n'), end - 1); end < text.size())
+            end = lf < 0 ? text.size() : lf + 1;
+        paste->at.insertText(text.mid(paste->from, end - paste->from));
+        paste->from = end;
+        if (end < text.size()) {
+            QMetaObject::invokeMethod(this, [this, paste] { insertPiece(paste); }, Qt::QueuedConnection);
+            return;
+        }
+        setTextCursor(paste->at);
+        ensureCursorVisible();
+    }
+};
+
 QWidget *createTextBox(const ControlDef &c, QWidget *parent)
 {
-    auto *box = new QTextEdit(parent);
+    auto *box = new TextBox(parent);
     box->setAcceptRichText(false);
     if (c.font)
         box->setFont(toQFont(*c.font));
