@@ -515,7 +515,8 @@ private:
 
     QString paste()
     {
-        const int size = m_random.chance(90) ? m_random.below(300) : m_random.chance(80) ? m_random.below(8000) : 60000;
+        // Now and then one that the text box takes in pieces over several passes.
+        const int size = m_random.chance(90) ? m_random.below(300) : m_random.chance(80) ? m_random.below(8000) : 150000;
         QGuiApplication::clipboard()->setText(randomText(size));
         QWindow *window = keyboardWindow();
         const QString what = QStringLiteral("paste %1 characters in %2").arg(size).arg(windowName(window));
