@@ -92,9 +92,13 @@ void LargePasteTest::pasteArrivesWhole()
     QVERIFY(document->toPlainText().endsWith(QStringLiteral("END")));
     QVERIFY(document->toPlainText().contains(line.trimmed()));
 
+    // The paste is one edit: Ctrl+Z takes all of it back.
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(document->characterCount(), before);
+
     // Still a working window: typing goes in, and it closes.
     QTest::keyClicks(box, QStringLiteral("ok"));
-    QVERIFY(document->toPlainText().endsWith(QStringLiteral("ENDok")));
+    QVERIFY(document->toPlainText().endsWith(QStringLiteral("ok")));
     QPointer<PageWindow> gone = window;
     manager.close(*window);
     QTRY_VERIFY(gone.isNull());

@@ -51,7 +51,7 @@ QWidget *createLabel(const ControlDef &c, QWidget *parent)
 // megabytes would freeze the window for seconds (10 MiB of lab text: 5 s). A large paste
 // goes in by pieces ending at line breaks, one piece per pass of the event loop (a queued
 // call, dropped if the window closes first); the window keeps answering while it fills,
-// and Ctrl+Z takes the paste back piece by piece.
+// and the pieces form one edit, so Ctrl+Z takes the whole paste back.
 class TextBox final : public QTextEdit {
 public:
     using QTextEdit::QTextEdit;
@@ -64,6 +64,7 @@ protected:
             return;
         }
         auto paste = std::make_shared<Paste>(Paste{source->text(), textCursor()});
+        paste->at.beginEditBlock();
         paste->at.removeSelectedText();
         insertPiece(paste);
     }
@@ -82,7 +83,10 @@ private:
         qsizetype end = std::min(paste->from + piece, text.size());
         if (const qsizetype lf = text.indexOf(QLatin1Char('\n'), end - 1); end < text.size())
             end = lf < 0 ? text.size() : lf + 1;
+        if (paste->from > 0)
+            paste->at.joinPreviousEditBlock();
         paste->at.insertText(text.mid(paste->from, end - paste->from));
+        paste->at.endEditBlock();
         paste->from = end;
         if (end < text.size()) {
             QMetaObject::invokeMethod(this, [this, paste] { insertPiece(paste); }, Qt::QueuedConnection);
