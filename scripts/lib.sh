@@ -13,8 +13,9 @@ LABGUIDE_BUILD_PACKAGES=(
     fonts-arphic-gbsn00lp fonts-arphic-uming
 )
 # Additionally, for the end-to-end tests and screenshots: a virtual X server, a window
-# manager and the X tools that drive and inspect the windows.
-LABGUIDE_TEST_PACKAGES=(xvfb xdotool x11-utils openbox wmctrl imagemagick)
+# manager and the X tools that drive and inspect the windows; strace for the check that
+# nothing leaves the program.
+LABGUIDE_TEST_PACKAGES=(xvfb xdotool x11-utils openbox wmctrl imagemagick strace)
 
 lg_say() { printf '==> %s\n' "$*"; }
 lg_die() { printf 'error: %s\n' "$*" >&2; exit 1; }

@@ -10,18 +10,12 @@
 # it is ended after three seconds with its main window open, and the random-use driver
 # playing a few thousand events over every page (menus, buttons, typing, pasting, closing).
 # Reading files (Qt's plugins, fontconfig's configuration and caches, the fonts) is fine.
-# Needs strace (Debian package strace; installed here when missing and running as root).
+# Needs strace (scripts/test installs it); without it the test is skipped (exit 77).
 set -euo pipefail
 program=${1:?usage: nothing_leaves.sh LABGUIDE LABGUIDE_RANDOM}
 driver=${2:?usage: nothing_leaves.sh LABGUIDE LABGUIDE_RANDOM}
 
-if ! command -v strace >/dev/null; then
-    if ((EUID == 0)) && command -v apt-get >/dev/null; then
-        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends strace </dev/null >/dev/null ||
-            { apt-get update >/dev/null && DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends strace </dev/null >/dev/null; }
-    fi
-    command -v strace >/dev/null || { echo "strace is missing: apt-get install strace" >&2; exit 1; }
-fi
+command -v strace >/dev/null || { echo "strace is missing (apt-get install strace): skipped" >&2; exit 77; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
