@@ -3,6 +3,7 @@
 #pragma once
 
 #include "app/pageregistry.h"
+#include "tests/offscreen.h"
 #include "ui/pagedef.h"
 
 #include <QCoreApplication>
@@ -22,17 +23,12 @@
 namespace labguide::bench {
 
 // Qt reads the platform before the application exists; the benchmarks default to the
-// offscreen one so that they run the same everywhere, with no display. That platform
-// warns on every raise(), which would bury the figures.
+// offscreen one so that they run the same everywhere, with no display.
 inline void useOffscreenUnlessTold()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (!message.startsWith(QLatin1String("This plugin does not support")))
-                previous(type, context, message);
-        });
+    quietOffscreenRaiseWarnings();
 }
 
 using Clock = std::chrono::steady_clock;

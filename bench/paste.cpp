@@ -22,9 +22,7 @@
 #include "ui/toolkit.h"
 
 #include <QApplication>
-#include <QAbstractScrollArea>
 #include <QClipboard>
-#include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QTest>
 
@@ -46,16 +44,6 @@ QString bigText(const QString &sample, qsizetype bytes, bool oneLine)
     for (qsizetype n = 0; n < bytes; n += unitBytes)
         text += unit;
     return text;
-}
-
-// The text box's document, whichever of Qt's two text editors it is.
-QTextDocument *documentOf(QWidget *box)
-{
-    if (auto *edit = qobject_cast<QTextEdit *>(box))
-        return edit->document();
-    if (auto *edit = qobject_cast<QPlainTextEdit *>(box))
-        return edit->document();
-    return nullptr;
 }
 
 } // namespace
@@ -87,13 +75,13 @@ int main(int argc, char *argv[])
     if (sample.isEmpty())
         sample = QStringLiteral("interface FastEthernet0/1\r\n switchport mode access\r\n");
 
-    auto openPage = [&]() -> QAbstractScrollArea * {
+    auto openPage = [&]() -> QTextEdit * {
         manager.open(page->name);
         PageWindow *w = manager.window(page->name);
         watch.arm(w);
         processUntilPainted(watch);
-        auto *edit = w->findChild<QAbstractScrollArea *>(toQString(box->name));
-        if (!edit || !documentOf(edit)) {
+        auto *edit = w->findChild<QTextEdit *>(toQString(box->name));
+        if (!edit) {
             std::fprintf(stderr, "%s is not a text editor\n", std::string(box->name).c_str());
             std::exit(2);
         }
@@ -107,7 +95,7 @@ int main(int argc, char *argv[])
         QCoreApplication::processEvents();
     };
     // Busy time of one step plus the paint it causes.
-    auto step = [&](QAbstractScrollArea *edit, auto &&input) {
+    auto step = [&](QTextEdit *edit, auto &&input) {
         const auto start = Clock::now();
         input();
         const double handled = msSince(start);
@@ -143,22 +131,22 @@ int main(int argc, char *argv[])
         }
         const double withClipboard = rssMiB();
 
-        QAbstractScrollArea *edit = openPage();
+        QTextEdit *edit = openPage();
         // The text box keeps one paragraph separator where the text had CR LF. A text box
         // may take a large paste in pieces over several passes of the event loop: the
         // freeze is the longest of those passes (the key press included).
-        const qsizetype expected = documentOf(edit)->characterCount() + pasted - breaks;
+        const qsizetype expected = edit->document()->characterCount() + pasted - breaks;
         double pasteLongest = 0;
         const auto pasting = Clock::now();
         const auto paste = step(edit, [&] { QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier); });
         pasteLongest = paste.first + paste.second;
-        while (documentOf(edit)->characterCount() < expected && msSince(pasting) < 120000) {
+        while (edit->document()->characterCount() < expected && msSince(pasting) < 120000) {
             const auto pass = Clock::now();
             QCoreApplication::processEvents();
             pasteLongest = std::max(pasteLongest, msSince(pass));
         }
         const double pasteComplete = msSince(pasting);
-        const bool arrived = documentOf(edit)->characterCount() >= expected;
+        const bool arrived = edit->document()->characterCount() >= expected;
         QGuiApplication::clipboard()->clear(); // what the clipboard holds is not the window's
         const double afterPaste = rssMiB();
         const auto end = step(edit, [&] { QTest::keyClick(edit, Qt::Key_End, Qt::ControlModifier); });

@@ -6,6 +6,7 @@
 // Defaults: seed 1, 100000 events, offscreen platform. --trace prints every event as it is
 // played. Prints a summary; on a broken rule prints it with the last events and exits 1.
 #include "tests/randomuse.h"
+#include "tests/offscreen.h"
 
 #include "app/pageregistry.h"
 #include "ui/toolkit.h"
@@ -37,11 +38,7 @@ int main(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QtMessageHandler previous = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (!message.startsWith(QLatin1String("This plugin does not support")))
-                previous(type, context, message);
-        });
+    quietOffscreenRaiseWarnings();
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // lines reach a log even if the process is killed
     bool trace = false;
     for (int i = 1; i < argc; ++i)

@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTextBlock>
@@ -18,15 +17,6 @@
 using namespace labguide;
 
 namespace {
-
-QTextDocument *documentOf(QWidget *box)
-{
-    if (auto *edit = qobject_cast<QTextEdit *>(box))
-        return edit->document();
-    if (auto *edit = qobject_cast<QPlainTextEdit *>(box))
-        return edit->document();
-    return nullptr;
-}
 
 // The first page of the registry with a text box, and that box's name.
 std::pair<const PageDef *, QString> pageWithTextBox(const PageRegistry &registry)
@@ -70,9 +60,9 @@ void LargePasteTest::pasteArrivesWhole()
     WindowManager manager(registry);
     manager.open(page->name);
     PageWindow *window = manager.window(page->name);
-    auto *box = window->findChild<QWidget *>(boxName);
-    QTextDocument *document = documentOf(box);
-    QVERIFY(document);
+    auto *box = window->findChild<QTextEdit *>(boxName);
+    QVERIFY(box);
+    QTextDocument *document = box->document();
     box->setFocus();
 
     QString text;
@@ -125,7 +115,7 @@ void LargePasteTest::closingDuringPasteIsSafe()
         QCoreApplication::processEvents();
     manager.open(page->name); // and the page opens afresh
     QVERIFY(manager.window(page->name));
-    QVERIFY(!documentOf(manager.window(page->name)->findChild<QWidget *>(boxName))->toPlainText().contains(
+    QVERIFY(!manager.window(page->name)->findChild<QTextEdit *>(boxName)->toPlainText().contains(
         QStringLiteral("show running-config")));
 }
 

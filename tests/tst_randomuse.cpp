@@ -2,6 +2,7 @@
 // of the registry, the rules checked after each event, and the checks themselves shown to
 // catch broken windows. The long run is labguide-random (tests/randomuse_main.cpp).
 #include "tests/randomuse.h"
+#include "tests/offscreen.h"
 
 #include "app/pageregistry.h"
 #include "app/windowmanager.h"
@@ -35,12 +36,7 @@ private slots:
     void initTestCase()
     {
         setUpToolkit(*qApp);
-        // The offscreen platform warns on every raise(); thousands of them hide the report.
-        static QtMessageHandler previous = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (!message.startsWith(QLatin1String("This plugin does not support")))
-                    previous(type, context, message);
-            });
+        quietOffscreenRaiseWarnings();
     }
 
     void checksCatchBrokenWindows_data();

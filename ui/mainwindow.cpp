@@ -46,8 +46,8 @@ MainWindow::MainWindow(const PageDef &page, Perform perform)
     }
 
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
-    const int barHeight = m_menuBar->heightForWidth(width()) > 0 ? m_menuBar->heightForWidth(width())
-                                                                 : m_menuBar->sizeHint().height();
+    // The bar's height at the window's width: one line when the titles fit.
+    const int barHeight = std::max(m_menuBar->heightForWidth(width()), m_menuBar->sizeHint().height());
     m_menuBar->setGeometry(0, 0, width(), barHeight);
     setClientTop(barHeight);
 }
