@@ -29,7 +29,11 @@ PageRegistry::PageRegistry(std::vector<const PageDef *> pages)
 PageRegistry::PageRegistry()
     : PageRegistry([] {
         std::vector<const PageDef *> all{&MainWindow::definition()};
-        for (std::span<const PageDef> group : {pages::switchBasics(), pages::vlans(), pages::routing()})
+        for (std::span<const PageDef> group : {pages::switchBasics(), pages::vlans(), pages::routing(),
+                                               pages::stpAndSwitching(), pages::frameRelayAndPpp(), pages::aclAndNat(),
+                                               pages::ospfAndVpn(), pages::labVtpStp(), pages::labSwitching(), pages::labWan(),
+                                               pages::labOspf(), pages::labHsrpAclNatVpn(), pages::labIpv6(),
+                                               pages::labComprehensive()})
             for (const PageDef &page : group)
                 all.push_back(&page);
         return all;

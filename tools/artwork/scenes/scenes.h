@@ -1,7 +1,10 @@
 // The scene of every picture, one function each, grouped by the pages they belong to.
 #pragma once
 
+#include "artwork.h"
 #include "scene.h"
+
+#include <vector>
 
 namespace labguide::artwork::scenes {
 
@@ -17,6 +20,22 @@ Scene form5Image1();
 Scene form11Image1();
 Scene form11Image2();
 Scene form8Image1();
+
+// A picture drawn from a scene, for the catalogue.
+Artwork fromScene(const QString &path, Scene (*build)());
+
+// The pictures of the later subjects, each group listed by its own file.
+std::vector<Artwork> stpAndSwitchingArtwork();
+std::vector<Artwork> frameRelayAndPppArtwork();
+std::vector<Artwork> aclAndNatArtwork();
+std::vector<Artwork> ospfAndVpnArtwork();
+std::vector<Artwork> labVtpStpArtwork();
+std::vector<Artwork> labSwitchingArtwork();
+std::vector<Artwork> labWanArtwork();
+std::vector<Artwork> labOspfArtwork();
+std::vector<Artwork> labHsrpAclNatVpnArtwork();
+std::vector<Artwork> labIpv6Artwork();
+std::vector<Artwork> labComprehensiveArtwork();
 
 // The main window's banner and the application icon: free drawings, not scenes.
 inline constexpr QSize bannerSize{453, 180};
