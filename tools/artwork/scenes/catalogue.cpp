@@ -4,12 +4,14 @@
 
 namespace labguide::artwork {
 
-Artwork scenes::fromScene(const QString &path, Scene (*build)()) {
+Artwork scenes::fromScene(const QString &path, Scene (*build)())
+{
     const Scene scene = build();
     return {path, scene.size, [build](QPainter &p) { renderScene(p, build()); }};
 }
 
-const std::vector<Artwork> &catalogue() {
+const std::vector<Artwork> &catalogue()
+{
     using namespace scenes;
     static const std::vector<Artwork> all = [] {
         std::vector<Artwork> pictures{
