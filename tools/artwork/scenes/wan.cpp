@@ -2,7 +2,73 @@
 #include "scenes/scenes.h"
 
 namespace labguide::artwork::scenes {
+namespace {
 
-std::vector<Artwork> frameRelayAndPppArtwork() { return {}; }
+using enum DeviceKind;
+
+// Form14, top: the Cisco lab, R1 and R2 behind one frame relay switch, a DLCI on each side.
+Scene form14Image1()
+{
+    Scene s({512, 162}, Backdrop::White);
+    const TextStyle red = sans(11, palette::red);
+    const double y = 78;
+    s.device("r1", Router, {58, y}).sized(64);
+    s.device("fr", FrameRelaySwitch, {256, y}).sized(56);
+    s.device("r2", Router, {454, y}).sized(64);
+    s.text("R1", {58, y - 24}, Place::Above);
+    s.text("R2", {454, y - 24}, Place::Above);
+    s.text("FrameSW", {256, y + 30}, Place::Below);
+    s.link("r1", "fr");
+    s.link("fr", "r2");
+    s.text("DLCI 100", {159, y - 20}, Place::Above);
+    s.text("s0/0---frsw s0/0", {159, y - 4}, Place::Above, red);
+    s.text("IP:192.168.50.1", {96, y + 4}, Place::BelowRight);
+    s.text("DLCI 200", {353, y - 20}, Place::Above);
+    s.text("frsw s1/0---s0/0", {353, y - 4}, Place::Above, red);
+    s.text("IP:192.168.50.2", {416, y + 4}, Place::BelowLeft);
+    return s;
+}
+
+// Form14, bottom: the Huawei lab, Router A and Router B on one DLCI.
+Scene form14Image2()
+{
+    Scene s({418, 149}, Backdrop::White);
+    const double top = 38, bottom = 135, left = 72, right = 346;
+    s.device("a", Router, {left, top}).sized(96).tinted(Tint::Black).named("Router A");
+    s.device("b", Router, {right, top}).sized(96).tinted(Tint::Black).named("Router B");
+    s.link("a", "b").through({left, bottom}).through({right, bottom});
+    s.text("IP:202.38.163.251", {left + 6, top + 34}, Place::BelowRight);
+    s.text("IP:202.38.163.252", {right - 6, top + 34}, Place::BelowLeft);
+    s.text("DLCI=100", {(left + right) / 2, bottom - 4}, Place::Above);
+    return s;
+}
+
+// Form26: two routers on a serial link, the PPP lab.
+Scene form26Image1()
+{
+    Scene s({544, 331}, Backdrop::White);
+    const double y = 104;
+    s.device("r1", Router, {140, y}).sized(84);
+    s.device("r2", Router, {404, y}).sized(84);
+    s.text("router1", {140, y - 34}, Place::Above);
+    s.text("router2", {404, y - 34}, Place::Above);
+    s.link("r1", "r2", LinkStyle::SerialOutline);
+    s.text("s0/0", {186, y - 6}, Place::AboveRight);
+    s.text("s0/0", {358, y - 6}, Place::AboveLeft);
+    s.text("ip 10.10.10.1", {140, y + 34}, Place::Below);
+    s.text("ip 10.10.10.100", {404, y + 34}, Place::Below);
+    return s;
+}
+
+} // namespace
+
+std::vector<Artwork> frameRelayAndPppArtwork()
+{
+    return {
+        fromScene(QStringLiteral("Form14/Image1.jpg"), form14Image1),
+        fromScene(QStringLiteral("Form14/Image2.jpg"), form14Image2),
+        fromScene(QStringLiteral("Form26/Image1.gif"), form26Image1),
+    };
+}
 
 } // namespace labguide::artwork::scenes
