@@ -434,6 +434,32 @@ QPainterPath deviceShape(DeviceKind kind, const QRectF &box)
     case DeviceKind::Cloud:
         shape = cloudPath(box);
         break;
+    case DeviceKind::Laptop: {
+        // Lid, keyboard base and front edge as drawLaptop draws them: the box's upper
+        // corners are empty, and a link stopping there would end short of the laptop.
+        const double x = box.left(), y = box.top(), cx = box.center().x();
+        const double sw = w * 0.72, sh = w * 0.5, lean = w * 0.03;
+        const double by = y + sh, bh = box.height() - sh, edge = bh * 0.22;
+        shape.addPolygon(QPolygonF({QPointF(cx - sw / 2 + lean, y), QPointF(cx + sw / 2 - lean, y), QPointF(cx + sw / 2, by),
+                                    QPointF(cx + sw / 2 + w * 0.02, by), QPointF(x + w, by + bh - edge), box.bottomRight(),
+                                    box.bottomLeft(), QPointF(x, by + bh - edge), QPointF(cx - sw / 2 - w * 0.02, by),
+                                    QPointF(cx - sw / 2, by)}));
+        shape.closeSubpath();
+        break;
+    }
+    case DeviceKind::DesktopPc: {
+        // Monitor with its foot, the tower behind it and the keyboard, as drawDesktopPc draws them.
+        const double x = box.left(), y = box.top();
+        shape.setFillRule(Qt::WindingFill);
+        shape.addRect(QRectF(x, y, w * 0.74, w * 0.56));
+        shape.addRect(QRectF(x + w * 0.7, y + w * 0.1, w * 0.28, w * 0.74));
+        shape.addRect(QRectF(x + w * 0.27, y + w * 0.56, w * 0.2, w * 0.16));
+        const double ky = y + w * 0.78;
+        shape.addPolygon(QPolygonF({QPointF(x + w * 0.08, ky), QPointF(x + w * 0.66, ky), QPointF(x + w * 0.72, box.bottom()),
+                                    QPointF(x + w * 0.02, box.bottom())}));
+        shape = shape.simplified();
+        break;
+    }
     case DeviceKind::Anchor:
         break;
     default:

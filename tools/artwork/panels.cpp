@@ -14,7 +14,8 @@ enum class Socket { Serial, Rj45 };
 struct PortSpec {
     const char *name;
     Socket socket;
-    double u, v; // centre of the socket
+    double u, v;        // centre of the socket
+    bool below = false; // name printed under the socket, where the names above would crowd
 };
 
 struct PanelSpec {
@@ -38,12 +39,13 @@ const PanelSpec &specOf(PanelKind kind)
         {{"S0", Socket::Serial, 0.45, 0.34}, {"S1", Socket::Serial, 0.64, 0.34},
          {"E0", Socket::Rj45, 0.39, 0.77}, {"E1", Socket::Rj45, 0.52, 0.77},
          {"Aux", Socket::Rj45, 0.655, 0.77}, {"console", Socket::Rj45, 0.81, 0.77}}};
+    // The switch's eight ports stand close together: odd names above the row, even below.
     static const PanelSpec switch3026{
-        0.21, QColor(0x2a, 0x6e, 0x72), QColor(0x17, 0x45, 0x49), QColor(0x0c, 0x2b, 0x2e), QColor(0xdc, 0xf3, 0xf1),
-        QColor(0xe9, 0xf7, 0xf6), "S3026",
-        {{"E0/1", Socket::Rj45, 0.33, 0.66}, {"E0/2", Socket::Rj45, 0.41, 0.66}, {"E0/3", Socket::Rj45, 0.49, 0.66},
-         {"E0/4", Socket::Rj45, 0.57, 0.66}, {"E0/5", Socket::Rj45, 0.65, 0.66}, {"E0/6", Socket::Rj45, 0.73, 0.66},
-         {"E0/7", Socket::Rj45, 0.81, 0.66}, {"E0/8", Socket::Rj45, 0.89, 0.66}}};
+        0.25, QColor(0x2a, 0x6e, 0x72), QColor(0x17, 0x45, 0x49), QColor(0x0c, 0x2b, 0x2e), QColor(0xdc, 0xf3, 0xf1),
+        QColor(0x10, 0x2c, 0x2e), "S3026",
+        {{"E0/1", Socket::Rj45, 0.33, 0.41}, {"E0/2", Socket::Rj45, 0.41, 0.41, true}, {"E0/3", Socket::Rj45, 0.49, 0.41},
+         {"E0/4", Socket::Rj45, 0.57, 0.41, true}, {"E0/5", Socket::Rj45, 0.65, 0.41}, {"E0/6", Socket::Rj45, 0.73, 0.41, true},
+         {"E0/7", Socket::Rj45, 0.81, 0.41}, {"E0/8", Socket::Rj45, 0.89, 0.41, true}}};
     switch (kind) {
     case PanelKind::Router2811: return router2811;
     case PanelKind::Router2621: return router2621;
@@ -151,10 +153,14 @@ void drawPanel(QPainter &p, PanelKind kind, const QRectF &box, const QStringList
     QFont model;
     model.setFamily(QStringLiteral("DejaVu Sans"));
     model.setBold(!dark); // the switch's "S" reads as a "5" when bold and small
-    model.setPixelSize(int(std::max(8.0, h * (dark ? 0.3 : 0.22))));
+    const QRectF modelRect(face.left() + w * 0.02, face.top(), w * 0.2, face.height() * 0.62);
+    for (int px = int(std::max(8.0, h * (dark ? 0.3 : 0.22))); px > 8; --px) { // as large as fits
+        model.setPixelSize(px);
+        if (QFontMetricsF(model).horizontalAdvance(QString::fromLatin1(spec.model)) <= modelRect.width())
+            break;
+    }
     p.setFont(model);
     p.setPen(spec.print);
-    const QRectF modelRect(face.left() + w * 0.02, face.top(), w * 0.2, face.height() * 0.62);
     p.drawText(modelRect, Qt::AlignCenter, QString::fromLatin1(spec.model));
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {
@@ -162,20 +168,33 @@ void drawPanel(QPainter &p, PanelKind kind, const QRectF &box, const QStringList
         p.drawEllipse(QPointF(modelRect.left() + w * (0.05 + i * 0.05), face.top() + face.height() * 0.8), w * 0.009, w * 0.009);
     }
 
-    QFont small;
-    small.setFamily(QStringLiteral("DejaVu Sans Condensed"));
-    small.setPixelSize(int(std::lround(std::max(8.0, w * 0.035))));
+    // Port names: the standard label size in the labels' sans family, every name of a
+    // row on one baseline whether its port is plugged or not, and on a dark face on a
+    // pale plate so that the text stays dark on light.
+    const TextStyle names = sans(minLabelPx, spec.socketLabel);
+    const QFont small = fontOf(names);
+    const QFontMetricsF fm(small);
     for (const PortSpec &port : spec.ports) {
         const QRectF r = socketRect(port, box);
         drawSocket(p, port, r, dark);
-        const bool used = plugged.contains(QString::fromLatin1(port.name), Qt::CaseInsensitive);
-        if (used)
+        if (plugged.contains(QString::fromLatin1(port.name), Qt::CaseInsensitive))
             drawPlug(p, r, plug);
+    }
+    for (const PortSpec &port : spec.ports) {
+        const QRectF r = socketRect(port, box);
+        const QString name = QString::fromLatin1(port.name);
+        const double tw = fm.horizontalAdvance(name), th = fm.height();
+        // Clear of a plug's shell above the socket, or of its boot below it.
+        const double top = port.below ? r.bottom() + r.height() * 0.87 + 3 : r.top() - r.height() * 0.12 - 3 - th;
+        const QRectF textBox(r.center().x() - tw / 2, top, tw, th);
+        if (dark) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0xe4, 0xf1, 0xf0));
+            p.drawRoundedRect(textBox.adjusted(-2, 0, 2, 0), 2, 2);
+        }
         p.setFont(small);
         p.setPen(spec.socketLabel);
-        const double lh = small.pixelSize() + 2.0;
-        p.drawText(QRectF(r.center().x() - w * 0.08, r.top() - lh - (used ? r.height() * 0.14 : 0) - 0.5, w * 0.16, lh),
-                   Qt::AlignHCenter | Qt::AlignBottom, QString::fromLatin1(port.name));
+        p.drawText(textBox, Qt::AlignCenter, name);
     }
     p.restore();
 }

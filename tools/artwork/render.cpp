@@ -5,6 +5,7 @@
 #include <QLineF>
 
 #include <algorithm>
+#include <cmath>
 
 namespace labguide::artwork {
 namespace {
@@ -42,17 +43,25 @@ End resolve(const Scene &scene, const QString &ref)
     return {box.center(), deviceShape(device->kind, box)};
 }
 
-// The point where the segment from `inside` towards `outside` leaves `shape`.
+// Where the segment from `inside` towards `outside` meets `shape`, coming from outside:
+// the outer edge of a composite or concave symbol, not a gap inside it. The point lies
+// 1 px under the outline; the device is drawn over the link, so the join shows no gap.
 QPointF exitPoint(const QPainterPath &shape, QPointF inside, QPointF outside)
 {
-    if (shape.isEmpty() || !shape.contains(inside))
+    const double length = QLineF(inside, outside).length();
+    if (shape.isEmpty() || !shape.contains(inside) || length <= 0)
         return inside;
-    double lo = 0, hi = 1;
-    for (int i = 0; i < 24; ++i) {
+    const auto at = [&](double t) { return inside + (outside - inside) * t; };
+    const double step = 0.5 / length;
+    double t = 1;
+    while (t > 0 && !shape.contains(at(t)))
+        t -= step;
+    double lo = std::max(0.0, t), hi = std::min(1.0, t + step);
+    for (int i = 0; i < 20; ++i) {
         const double mid = (lo + hi) / 2;
-        (shape.contains(inside + (outside - inside) * mid) ? lo : hi) = mid;
+        (shape.contains(at(mid)) ? lo : hi) = mid;
     }
-    return inside + (outside - inside) * hi;
+    return at(std::max(0.0, hi - 1.0 / length));
 }
 
 QPolygonF route(const Scene &scene, const Link &link)
@@ -68,17 +77,127 @@ QPolygonF route(const Scene &scene, const Link &link)
     return path;
 }
 
-void drawEndLabels(QPainter &p, const Scene &scene, const Link &link, const QPolygonF &path)
+// The connection marks of the scene, as small squares.
+std::vector<QRectF> markSquares(const Scene &scene)
+{
+    std::vector<QRectF> squares;
+    const QSizeF size(2 * crossRadius, 2 * crossRadius);
+    const auto add = [&](QPointF at) { squares.emplace_back(at - QPointF(crossRadius, crossRadius), size); };
+    for (const Device &device : scene.devices)
+        if (device.marks) {
+            const QRectF box = deviceBox(device).adjusted(-3, -3, 3, 3);
+            for (QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+                add(corner);
+        }
+    for (QPointF mark : scene.marks)
+        add(mark);
+    return squares;
+}
+
+bool touchesMark(const QRectF &rect, const std::vector<QRectF> &marks)
+{
+    const QRectF clear = rect.adjusted(-minClearance, -minClearance, minClearance, minClearance);
+    return std::any_of(marks.begin(), marks.end(), [&](const QRectF &m) { return m.intersects(clear); });
+}
+
+// Which of the two perpendiculars of direction `u` lies on `side`; Above and Below turn
+// into Right and Left on a steep link, Left and Right into Above and Below on a flat one.
+QPointF besideNormal(QPointF u, Place side)
+{
+    const QPointF n(-u.y(), u.x());
+    if (std::abs(n.y()) < 0.25 && (side == Place::Above || side == Place::Below))
+        side = side == Place::Above ? Place::Right : Place::Left;
+    if (std::abs(n.x()) < 0.25 && (side == Place::Left || side == Place::Right))
+        side = side == Place::Left ? Place::Above : Place::Below;
+    switch (side) {
+    case Place::Above: return n.y() < 0 ? n : -n;
+    case Place::Below: return n.y() > 0 ? n : -n;
+    case Place::Left: return n.x() < 0 ? n : -n;
+    default: return n.x() > 0 ? n : -n;
+    }
+}
+
+// An interface label beside the link at its own device's end: off the line by the
+// clearance, pushed along the link until it is clear of the device's body and of every
+// connection mark. Warns when the label reaches past the middle of the link, where it
+// could be read as the far device's.
+QRectF besideRect(const Scene &scene, const Link &link, const QPolygonF &path, const EndLabel &label, bool atStart,
+                  const TextStyle &style, const std::vector<QRectF> &marks)
+{
+    const QPointF end = atStart ? path.first() : path.last();
+    const QPointF next = atStart ? path[1] : path[path.size() - 2];
+    const double length = QLineF(end, next).length();
+    const QPointF u = length > 0 ? (next - end) / length : QPointF(1, 0);
+    const QPointF n = besideNormal(u, label.place);
+    const QSizeF size = textRect(label.text, {}, Place::Centre, style).size();
+    const auto extent = [&](QPointF v) { return (size.width() * std::abs(v.x()) + size.height() * std::abs(v.y())) / 2; };
+    const double lineHalf = link.style == LinkStyle::Serial || link.style == LinkStyle::SerialOutline ? 3.0 : 1.0;
+    const double off = lineHalf + minClearance + extent(n);
+
+    QPainterPath body;
+    if (!label.end.contains(QLatin1Char(':')))
+        if (const Device *device = findDevice(scene, label.end))
+            body = deviceShape(device->kind, deviceBox(*device));
+    double t = extent(u);
+    QRectF rect;
+    for (;; t += 0.5) {
+        const QPointF c = end + u * t + n * off;
+        rect = QRectF(c - QPointF(size.width() / 2, size.height() / 2), size);
+        const QRectF clear = rect.adjusted(-minClearance, -minClearance, minClearance, minClearance);
+        if (((body.isEmpty() || !body.intersects(clear)) && !touchesMark(rect, marks)) || t > length)
+            break;
+    }
+    if (t + extent(u) > length / 2)
+        qWarning("label \"%s\" at %s runs past the middle of link %s-%s: shorten it or place it beside the device",
+                 qPrintable(label.text), qPrintable(label.end), qPrintable(link.from), qPrintable(link.to));
+    return rect;
+}
+
+void drawEndLabels(QPainter &p, const Scene &scene, const Link &link, const QPolygonF &path, const std::vector<QRectF> &marks)
 {
     for (const EndLabel &label : link.labels) {
         const bool atStart = label.end == link.from;
         if (!atStart && label.end != link.to)
             qFatal("label end %s is not an end of link %s-%s", qPrintable(label.end), qPrintable(link.from), qPrintable(link.to));
+        const TextStyle style = label.style.value_or(scene.labels);
+        if (label.beside) {
+            const QRectF rect = besideRect(scene, link, path, label, atStart, style, marks);
+            // Lines of a label flush towards its own device when the link runs sideways.
+            const QPointF end = atStart ? path.first() : path.last(), next = atStart ? path[1] : path[path.size() - 2];
+            const double dx = next.x() - end.x(), length = QLineF(end, next).length();
+            if (length > 0 && dx > 0.3 * length)
+                drawText(p, label.text, QPointF(rect.left() - minClearance, rect.center().y()), Place::Right, style);
+            else if (length > 0 && dx < -0.3 * length)
+                drawText(p, label.text, QPointF(rect.right() + minClearance, rect.center().y()), Place::Left, style);
+            else
+                drawText(p, label.text, rect.center(), Place::Centre, style);
+            continue;
+        }
         const QPointF end = atStart ? path.first() : path.last();
         const QPointF next = atStart ? path[1] : path[path.size() - 2];
         const QLineF towards(end, next);
         const QPointF base = towards.length() > 0 ? towards.pointAt(std::min(1.0, label.along / towards.length())) : end;
-        drawText(p, label.text, base, label.place, label.style.value_or(scene.labels));
+        if (touchesMark(textRect(label.text, base, label.place, style), marks))
+            qWarning("label \"%s\" touches a connection mark", qPrintable(label.text));
+        drawText(p, label.text, base, label.place, style);
+    }
+}
+
+// Where a text is anchored: its own point, or beside its device, clear of the marks.
+QPointF anchorOf(const Scene &scene, const Text &text)
+{
+    if (text.of.isEmpty())
+        return text.at;
+    const Device *device = findDevice(scene, text.of);
+    if (!device)
+        qFatal("caption of unknown device %s", qPrintable(text.of));
+    const QRectF box = markedBox(*device);
+    switch (text.place) {
+    case Place::Below: return QPointF(box.center().x(), box.bottom()) + text.at;
+    case Place::Above: return QPointF(box.center().x(), box.top()) + text.at;
+    case Place::Left: return QPointF(box.left(), box.center().y()) + text.at;
+    case Place::Right: return QPointF(box.right(), box.center().y()) + text.at;
+    default: qFatal("caption of %s: place it Below, Above, Left or Right", qPrintable(text.of));
     }
 }
 
@@ -129,6 +248,12 @@ QRectF deviceBox(const Device &device)
     return QRectF(device.at - QPointF(size.width() / 2, size.height() / 2), size);
 }
 
+QRectF markedBox(const Device &device)
+{
+    const double reach = device.marks ? 3 + crossRadius : 0;
+    return deviceBox(device).adjusted(-reach, -reach, reach, reach);
+}
+
 void renderScene(QPainter &p, const Scene &scene)
 {
     p.save();
@@ -166,12 +291,17 @@ void renderScene(QPainter &p, const Scene &scene)
     for (QPointF mark : scene.marks)
         drawCross(p, mark);
 
+    const std::vector<QRectF> squares = markSquares(scene);
     for (std::size_t i = 0; i < scene.links.size(); ++i) {
-        drawEndLabels(p, scene, scene.links[i], routes[i]);
+        drawEndLabels(p, scene, scene.links[i], routes[i], squares);
         drawNotes(p, scene, scene.links[i], routes[i]);
     }
-    for (const Text &text : scene.texts)
-        drawText(p, text.text, text.at, text.place, text.style);
+    for (const Text &text : scene.texts) {
+        const QPointF at = anchorOf(scene, text);
+        if (touchesMark(textRect(text.text, at, text.place, text.style), squares))
+            qWarning("text \"%s\" touches a connection mark", qPrintable(text.text));
+        drawText(p, text.text, at, text.place, text.style);
+    }
     drawBorder(p, scene);
     p.restore();
 }

@@ -9,8 +9,14 @@
 //     s.text("vlan2 192.168.1.2", {167, 400}, Place::Below);
 //
 // Coordinates are pixels of the picture. A device's position is the centre of its
-// symbol. Links run between device centres and are cut where they meet the symbols; a
-// link end "id:port" starts at a port of a front panel instead.
+// symbol. Links run between device centres and are cut where they meet the symbols'
+// drawn bodies, so a link always touches both devices; a link end "id:port" starts at a
+// port of a front panel instead.
+//
+// Prefer the placing helpers to fixed coordinates, they keep the layout rules of
+// README.md by construction:
+//     s.link("a", "b").port("a", "s0/0 192.168.2.1/24").port("b", "s0/0 192.168.2.2/24");
+//     s.caption("pc", "192.168.1.2/24");   // under the laptop, clear of its marks
 #pragma once
 
 #include "vocabulary.h"
@@ -53,12 +59,17 @@ struct Panel {
 
 // A label beside one end of a link: `along` pixels from where the link leaves the
 // device, on the side given by `place`.
+//
+// With `beside` set, the label is an interface label placed by the renderer: beside the
+// link on the side `place` names (Above/Below, or Left/Right for a steep link), starting
+// just clear of its own device's body and marks, so that it reads as that device's port.
 struct EndLabel {
     QString end;
     QString text;
     Place place;
     double along;
     std::optional<TextStyle> style;
+    bool beside = false;
 };
 
 // A label along a link, such as the network it carries: at fraction `at` of its length.
@@ -88,6 +99,18 @@ struct Link {
         labels.push_back({end, text, place, along, textStyle});
         return *this;
     }
+    // An interface label at `end`'s end of the link, on side `side` of the line. Give
+    // every port label of a picture the same side where the links allow.
+    Link &port(const QString &end, const QString &text, Place side = Place::Above)
+    {
+        labels.push_back({end, text, side, 0, std::nullopt, true});
+        return *this;
+    }
+    Link &port(const QString &end, const QString &text, Place side, const TextStyle &textStyle)
+    {
+        labels.push_back({end, text, side, 0, textStyle, true});
+        return *this;
+    }
     Link &note(const QString &text, Place place, double at = 0.5)
     {
         notes.push_back({text, place, at, std::nullopt});
@@ -112,11 +135,14 @@ struct Bundle {
     AreaFill fill;
 };
 
+// A text at a point; or, with `of` set, a caption of that device: beside its symbol on
+// side `place`, clear of its connection marks (`at` is then an extra offset).
 struct Text {
     QString text;
     QPointF at;
     Place place;
     TextStyle style;
+    QString of;
 };
 
 struct Scene {
@@ -155,6 +181,15 @@ struct Scene {
     void mark(QPointF at) { marks.push_back(at); }
     void text(const QString &t, QPointF at, Place place = Place::Centre) { texts.push_back({t, at, place, labels}); }
     void text(const QString &t, QPointF at, Place place, const TextStyle &style) { texts.push_back({t, at, place, style}); }
+    // A device's caption, e.g. its address under a laptop: `place` is Below, Above, Left or Right.
+    void caption(const QString &deviceId, const QString &t, Place place = Place::Below, QPointF shift = {})
+    {
+        texts.push_back({t, shift, place, labels, deviceId});
+    }
+    void caption(const QString &deviceId, const QString &t, Place place, const TextStyle &style, QPointF shift = {})
+    {
+        texts.push_back({t, shift, place, style, deviceId});
+    }
 };
 
 // Draws `scene` onto `p`, whose device must be at least scene.size.
@@ -162,5 +197,8 @@ void renderScene(QPainter &p, const Scene &scene);
 
 // Where the symbol of a device lies, as drawn by renderScene.
 QRectF deviceBox(const Device &device);
+
+// The box of a device with its connection marks, if it carries them.
+QRectF markedBox(const Device &device);
 
 } // namespace labguide::artwork

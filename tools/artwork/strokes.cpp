@@ -4,11 +4,13 @@
 #include <QLineF>
 #include <QPainterPathStroker>
 
+#include <algorithm>
+
 namespace labguide::artwork {
 namespace {
 
 constexpr double lineWidth = 1.3;
-constexpr double textGap = 2.0; // between an anchor point and the text placed beside it
+constexpr double textGap = minClearance; // between an anchor point and the text placed beside it
 
 // The lightning zig-zag of a serial link: straight to near the middle, a sharp jog
 // across and back, straight on to the end.
@@ -42,7 +44,7 @@ void arrowHead(QPainter &p, QPointF tip, QPointF from, const QColor &colour)
 TextStyle sans(double px, QColor colour)
 {
     TextStyle s;
-    s.px = px;
+    s.px = std::max(px, minLabelPx);
     s.colour = colour;
     return s;
 }
@@ -176,7 +178,7 @@ void drawCross(QPainter &p, QPointF at)
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(palette::markBlue, 1.2, Qt::SolidLine, Qt::FlatCap));
-    const double r = 2.6;
+    const double r = crossRadius;
     p.drawLine(at + QPointF(-r, -r), at + QPointF(r, r));
     p.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
     p.restore();
@@ -186,9 +188,9 @@ QFont fontOf(const TextStyle &style)
 {
     QFont font;
     font.setFamilies(style.families);
-    font.setPixelSize(int(std::lround(style.px)));
+    font.setPixelSize(int(std::lround(std::max(style.px, minLabelPx))));
     font.setBold(style.bold);
-    if (style.spacing != 0)
+    if (style.spacing > 0)
         font.setLetterSpacing(QFont::AbsoluteSpacing, style.spacing);
     font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;

@@ -63,6 +63,13 @@ struct TextStyle {
     enum Frame { Plain, Oval, Box } frame = Plain; // a white oval or box behind the text
 };
 
+// Layout rules every picture keeps (see README.md): no text smaller than minLabelPx,
+// nothing condensed, and at least minClearance px between marks, lines and texts.
+inline constexpr double minLabelPx = 11;
+inline constexpr double minClearance = 3;
+inline constexpr double crossRadius = 2.6; // half the size of a connection mark
+
+// Styles below minLabelPx are drawn at minLabelPx; negative letter spacing is ignored.
 TextStyle sans(double px = 12, QColor colour = Qt::black);
 TextStyle serif(double px = 12, QColor colour = Qt::black);
 TextStyle bold(TextStyle style);
@@ -83,7 +90,7 @@ inline const QColor plugGrey{0x58, 0x60, 0x6a};
 // Devices: every symbol is drawn centred in a box whose size follows from its width.
 double defaultWidth(DeviceKind kind);
 QSizeF deviceSize(DeviceKind kind, double width);
-QPainterPath deviceShape(DeviceKind kind, const QRectF &box); // where links stop
+QPainterPath deviceShape(DeviceKind kind, const QRectF &box); // the drawn body: where links stop
 void drawDevice(QPainter &p, DeviceKind kind, const QRectF &box, Tint tint, const QString &name = {});
 
 // Front panels: drawn into a box of the panel's proportions; used ports show a plug.

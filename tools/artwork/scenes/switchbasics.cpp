@@ -13,8 +13,8 @@ Scene form7Image1()
     s.area(AreaShape::Ellipse, {9, 8, 316, 480}, AreaFill::Watery);
     s.device("sw", WorkgroupSwitch, {167, 168}).sized(112).marked();
     s.device("pc", Laptop, {167, 338}).sized(80).marked();
-    s.link("sw", "pc").label("sw", "f0/3", Place::Right, 18);
-    s.text("vlan2 192.168.1.2", {167, 376}, Place::Below);
+    s.link("sw", "pc").port("sw", "f0/3", Place::Right);
+    s.caption("pc", "vlan2 192.168.1.2");
     return s;
 }
 

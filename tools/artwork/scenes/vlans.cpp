@@ -12,14 +12,14 @@ using enum DeviceKind;
 Scene form3Image1()
 {
     Scene s({542, 267}, Backdrop::DrawingGrid);
-    s.device("A", SwitchCube, {152, 80}).sized(78);
-    s.device("B", SwitchCube, {412, 80}).sized(78);
-    s.link("A", "B").label("A", "f0/1", Place::AboveRight, 8).label("B", "f0/1", Place::AboveLeft, 8);
+    s.device("A", SwitchCube, {141, 80}).sized(78);
+    s.device("B", SwitchCube, {401, 80}).sized(78);
+    s.link("A", "B").port("A", "f0/1").port("B", "f0/1");
 
-    for (const auto &[sw, x] : {std::pair{QStringLiteral("A"), 152.0}, std::pair{QStringLiteral("B"), 412.0}}) {
+    for (const auto &[sw, x] : {std::pair{QStringLiteral("A"), 141.0}, std::pair{QStringLiteral("B"), 401.0}}) {
         s.area(AreaShape::Ellipse, {x - 105, 186, 210, 58}, AreaFill::Watery);
         s.device(sw + "lan", Segment, {x, 204}).sized(84);
-        s.link(sw, sw + "lan").label(sw, "f0/2", Place::Right, 22);
+        s.link(sw, sw + "lan").port(sw, "f0/2", Place::Right);
         s.text("vlan2", {x, 226});
     }
     return s;
@@ -31,10 +31,10 @@ Scene form23Image1()
     Scene s({475, 116}, Backdrop::White);
     s.device("A", WorkgroupSwitch, {78, 44}).sized(104).tinted(Tint::Slate).named("SWITCH");
     s.device("B", WorkgroupSwitch, {397, 44}).sized(104).tinted(Tint::Slate).named("SWITCH");
-    s.link("A", "B").label("A", "E3/1/1", Place::AboveRight, 6).label("B", "E4/1/1", Place::AboveLeft, 6);
-    s.text("S9500A", {78, 70}, Place::Below);
-    s.text("S9500B", {397, 70}, Place::Below);
-    s.text("lab.example.com", {471, 114}, Place::AboveLeft, serif(11, QColor(0, 0, 0, 38)));
+    s.link("A", "B").port("A", "E3/1/1").port("B", "E4/1/1");
+    s.caption("A", "S9500A");
+    s.caption("B", "S9500B");
+    s.text("lab.example.com", {471, 114}, Place::AboveLeft, sans(11, QColor(0, 0, 0, 38)));
     return s;
 }
 
@@ -64,7 +64,7 @@ Scene form5Image1()
         const QString pc = QString::fromLatin1(h.sw) + h.port;
         s.device(pc, Laptop, {h.x, 222}).sized(64).marked();
         s.link(h.sw, pc).label(h.sw, h.port, h.place, 48);
-        s.text(QStringLiteral("%1\n%2").arg(h.vlan, h.ip), {h.x, 254}, Place::Below);
+        s.caption(pc, QStringLiteral("%1\n%2").arg(h.vlan, h.ip));
     }
     return s;
 }
