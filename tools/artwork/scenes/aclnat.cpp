@@ -287,8 +287,8 @@ Artwork onGraphPaper(const QString &path, Scene (*build)())
                     QPainter q(&image);
                     renderScene(q, scene);
                 }
-                const QRgb paper = qRgb(0xf3, 0xf8, 0xfe), line = qRgb(0xd5, 0xe6, 0xf7);
-                constexpr int step = 16;
+                const QRgb paper = qRgb(0xf3, 0xf8, 0xfe), line = qRgb(0xd2, 0xe4, 0xf6);
+                constexpr int step = 20;
                 for (int y = 0; y < image.height(); ++y) {
                     auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
                     for (int x = 0; x < image.width(); ++x)
