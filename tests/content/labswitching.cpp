@@ -1,0 +1,98 @@
+// The layer-3 switching lab pages: the DHCP topic page carries two buttons with one
+// caption, each under its own picture, and each opens its own command page.
+#include "contenttest.h"
+
+#include "app/pageregistry.h"
+#include "app/windowmanager.h"
+#include "ui/pagewindow.h"
+#include "ui/toolkit.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace labguide;
+
+namespace {
+
+const PageRegistry &registry()
+{
+    static const PageRegistry r;
+    return r;
+}
+
+} // namespace
+
+class LabSwitchingPagesTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpToolkit(*qApp); }
+    void init() { m_manager = std::make_unique<WindowManager>(registry()); }
+    void cleanup() { m_manager.reset(); }
+
+    void sameCaptionButtonsOpenTheirOwnPage_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("opens");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("thenOpens");
+        QTest::addRow("left first") << "Command1" << "Form37" << "Command2" << "Form38";
+        QTest::addRow("right first") << "Command2" << "Form38" << "Command1" << "Form37";
+    }
+
+    // Which page opens depends on the button alone, not on its caption; the second click
+    // adds the other command page and leaves the first one open.
+    void sameCaptionButtonsOpenTheirOwnPage()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, opens);
+        QFETCH(QString, second);
+        QFETCH(QString, thenOpens);
+        m_manager->open("Form36");
+        PageWindow *topic = m_manager->window("Form36");
+        QVERIFY(QTest::qWaitForWindowExposed(topic));
+        auto *a = topic->findChild<QPushButton *>(first);
+        auto *b = topic->findChild<QPushButton *>(second);
+        QVERIFY(a && b);
+        QCOMPARE(a->text(), b->text());
+
+        QTest::mouseClick(a, Qt::LeftButton);
+        QVERIFY(m_manager->window(opens.toStdString()));
+        QVERIFY(!m_manager->window(thenOpens.toStdString()));
+
+        QTest::mouseClick(b, Qt::LeftButton);
+        QVERIFY(m_manager->window(opens.toStdString()));
+        QVERIFY(m_manager->window(thenOpens.toStdString()));
+        QVERIFY(m_manager->window("Form36"));
+    }
+
+    // From the keyboard: the button that starts with the focus is the left one although
+    // the right one is stored first, so Space opens the left picture's commands; Tab and
+    // Space then open the right picture's.
+    void keyboardReachesTheLeftButtonFirst()
+    {
+        m_manager->open("Form36");
+        PageWindow *topic = m_manager->window("Form36");
+        QApplication::setActiveWindow(topic);
+        QVERIFY(QTest::qWaitForWindowActive(topic));
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(m_manager->window("Form37"));
+        QVERIFY(!m_manager->window("Form38"));
+
+        QApplication::setActiveWindow(topic);
+        QVERIFY(QTest::qWaitForWindowActive(topic));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(m_manager->window("Form38"));
+    }
+
+private:
+    std::unique_ptr<WindowManager> m_manager;
+};
+
+LABGUIDE_CONTENT_TEST(LabSwitchingPagesTest)
+#include "labswitching.moc"
