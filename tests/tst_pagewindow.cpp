@@ -98,6 +98,9 @@ void PageWindowTest::buildsWindowFromDefinition()
     QVERIFY(w.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
     QVERIFY(!w.windowIcon().isNull());
+    // One icon for all windows: the window system caches pixmaps per distinct icon.
+    const PageWindow other(picturePage, recorder());
+    QCOMPARE(other.windowIcon().cacheKey(), w.windowIcon().cacheKey());
 
     auto *text1 = w.findChild<QTextEdit *>("Text1");
     QVERIFY(text1);

@@ -4,7 +4,6 @@
 #include "ui/toolkit.h"
 
 #include <QCloseEvent>
-#include <QIcon>
 #include <QLabel>
 
 #include <algorithm>
@@ -20,7 +19,7 @@ PageWindow::PageWindow(const PageDef &page, Perform perform)
 {
     setObjectName(toQString(page.name));
     setWindowTitle(toQString(page.title));
-    setWindowIcon(QIcon(QPixmap::fromImage(decodePicture(page.icon))));
+    setWindowIcon(pageIcon(page.icon));
 
     m_client->setObjectName(QStringLiteral("client"));
     m_client->resize(toPixels(page.clientWidth), toPixels(page.clientHeight));

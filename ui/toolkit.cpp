@@ -3,9 +3,13 @@
 #include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+
+#include <sys/stat.h>
 
 #if __has_include(<xcb/xcb.h>)
 #include <QtGui/qguiapplication_platform.h>
@@ -14,6 +18,20 @@
 #endif
 
 namespace labguide {
+
+void useOnlyRunningSessionBus()
+{
+    if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
+        return;
+    // Where libdbus itself looks before it autolaunches: $XDG_RUNTIME_DIR/bus.
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    struct stat bus {};
+    if (!runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode))
+        return;
+    // An address of a kind libdbus does not know: every connection attempt fails at once,
+    // with no socket opened and no program started.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+}
 
 void setUpToolkit(QApplication &app)
 {
@@ -37,6 +55,16 @@ QImage decodePicture(std::string_view resourcePath)
 {
     QImageReader reader(toQString(resourcePath));
     return reader.read();
+}
+
+QIcon pageIcon(std::string_view resourcePath)
+{
+    if (resourcePath != applicationIcon)
+        return QIcon(QPixmap::fromImage(decodePicture(resourcePath)));
+    // Held by the application, so it goes with it.
+    if (QGuiApplication::windowIcon().isNull())
+        QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(decodePicture(resourcePath))));
+    return QGuiApplication::windowIcon();
 }
 
 QString loadText(std::string_view resourcePath)

@@ -6,6 +6,7 @@
 #include "ui/pagedef.h"
 
 #include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QRect>
 #include <QString>
@@ -25,6 +26,13 @@ inline QRect toPixels(const Rect &r)
 
 inline QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+// Call before the application object exists. The toolkit talks to the desktop's session
+// bus (for its theme, menus and accessibility) where one runs; where none is known, libdbus
+// would start a bus daemon of its own ("autolaunch"), a process that outlives the program.
+// This leaves the bus address alone when the desktop gives one, or when the user's bus
+// socket exists in the runtime directory, and otherwise says there is no bus.
+void useOnlyRunningSessionBus();
+
 // Sets what every window relies on: the substitutes for "宋体" and the default font.
 void setUpToolkit(QApplication &app);
 
@@ -33,6 +41,10 @@ QFont defaultFont(); // "宋体", 9 pt
 
 // Decodes an embedded picture afresh; nothing is cached between calls.
 QImage decodePicture(std::string_view resourcePath);
+// The icon of a window. The application's icon is decoded once and shared by every window:
+// the window system keeps the scaled pixmaps of each distinct icon in Qt's pixmap cache,
+// so an icon per window would grow the process with every window opened.
+QIcon pageIcon(std::string_view resourcePath);
 QString loadText(std::string_view resourcePath);
 
 Qt::WindowFlags windowFlagsFor(const PageDef &page);
