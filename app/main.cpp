@@ -6,6 +6,7 @@
 
 int main(int argc, char *argv[])
 {
+    labguide::useOnlyRunningSessionBus();
     QApplication app(argc, argv);
     labguide::setUpToolkit(app);
     const labguide::PageRegistry registry;

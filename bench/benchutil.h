@@ -5,6 +5,7 @@
 #include "app/pageregistry.h"
 #include "tests/offscreen.h"
 #include "ui/pagedef.h"
+#include "ui/toolkit.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,6 +30,7 @@ inline void useOffscreenUnlessTold()
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     quietOffscreenRaiseWarnings();
+    useOnlyRunningSessionBus(); // as the program does
 }
 
 using Clock = std::chrono::steady_clock;

@@ -44,6 +44,7 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         trace = trace || std::strcmp(argv[i], "--trace") == 0;
 
+    useOnlyRunningSessionBus();
     QApplication app(argc, argv);
     setUpToolkit(app);
     const PageRegistry registry;
