@@ -173,6 +173,45 @@ void PagesTest::focusAndTabOrder_data()
     QTest::addRow("Form13") << "Form13" << QStringList{"Text1"};
     QTest::addRow("Form8") << "Form8" << QStringList{"Command2", "Command1"};
     QTest::addRow("Form9") << "Form9" << QStringList{"Text1", "Text2"};
+    QTest::addRow("Form32") << "Form32" << QStringList{"Command1"};
+    QTest::addRow("Form33") << "Form33" << QStringList{"Text1", "Text2"};
+    QTest::addRow("Form34") << "Form34" << QStringList{"Command1"};
+    QTest::addRow("Form35") << "Form35" << QStringList{"Text1"};
+    QTest::addRow("Form41") << "Form41" << QStringList{"Command1"};
+    QTest::addRow("Form42") << "Form42" << QStringList{"Text1"};
+    QTest::addRow("Form43") << "Form43" << QStringList{"Command1"};
+    QTest::addRow("Form44") << "Form44" << QStringList{"Text1"};
+    QTest::addRow("Form45") << "Form45" << QStringList{"Text1"};
+    QTest::addRow("Form46") << "Form46" << QStringList{"Command1"};
+    QTest::addRow("Form20") << "Form20" << QStringList{"Command1", "Command2", "Command3"};
+    QTest::addRow("Form21") << "Form21" << QStringList{"Text1"};
+    QTest::addRow("Form22") << "Form22" << QStringList{"Text1"};
+    QTest::addRow("Form29") << "Form29" << QStringList{"Command1", "Command2"};
+    QTest::addRow("Form30") << "Form30" << QStringList{"Text1", "Text2"};
+    QTest::addRow("Form31") << "Form31" << QStringList{"Text1"};
+    QTest::addRow("Form24") << "Form24" << QStringList{"Command2", "Command3"};
+    QTest::addRow("Form25") << "Form25" << QStringList{"Text1"};
+    QTest::addRow("Form2") << "Form2" << QStringList{"Text1", "Text2", "Command1"};
+    QTest::addRow("Form74") << "Form74" << QStringList{"Command1", "Command2"};
+    QTest::addRow("Form75") << "Form75" << QStringList{"Text1"};
+    QTest::addRow("Form76") << "Form76" << QStringList{"Text1"};
+    QTest::addRow("Form14") << "Form14" << QStringList{"Command1", "Command2", "Command3"};
+    QTest::addRow("Form15") << "Form15" << QStringList{"Text1"};
+    QTest::addRow("Form16") << "Form16" << QStringList{"Text1"};
+    QTest::addRow("Form26") << "Form26" << QStringList{"Command1", "Command2"};
+    QTest::addRow("Form27") << "Form27" << QStringList{"Text1"};
+    QTest::addRow("Form28") << "Form28" << QStringList{"Text1"};
+    QTest::addRow("Form36") << "Form36" << QStringList{"Command1", "Command2"};
+    QTest::addRow("Form37") << "Form37" << QStringList{"Text1"};
+    QTest::addRow("Form38") << "Form38" << QStringList{"Text1"};
+    QTest::addRow("Form39") << "Form39" << QStringList{"Command1"};
+    QTest::addRow("Form40") << "Form40" << QStringList{"Text1"};
+    QTest::addRow("Form17") << "Form17" << QStringList{"Command1", "Command2", "Command3"};
+    QTest::addRow("Form18") << "Form18" << QStringList{"Text1", "Text2"};
+    QTest::addRow("Form19") << "Form19" << QStringList{"Text1", "Text2"};
+    QTest::addRow("Form77") << "Form77" << QStringList{"Command1", "Command2"};
+    QTest::addRow("Form78") << "Form78" << QStringList{"Text1"};
+    QTest::addRow("Form79") << "Form79" << QStringList{"Text1"};
 }
 
 void PagesTest::focusAndTabOrder()
