@@ -1,12 +1,18 @@
 #include "app/windowmanager.h"
 
+#include "app/textsearch.h"
+#include "ui/controls.h"
+#include "ui/findwindow.h"
 #include "ui/mainwindow.h"
 #include "ui/toolkit.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QKeyEvent>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 
 namespace labguide {
 
@@ -14,12 +20,15 @@ WindowManager::WindowManager(const PageRegistry &registry)
     : m_registry(registry)
     , m_slots(registry.pages().size(), nullptr)
 {
+    if (QCoreApplication *app = QCoreApplication::instance())
+        app->installEventFilter(this); // Ctrl+Shift+F, whichever window has the focus
 }
 
 WindowManager::~WindowManager()
 {
     for (PageWindow *w : m_slots)
         delete w;
+    delete m_find;
 }
 
 int WindowManager::run()
@@ -63,8 +72,72 @@ void WindowManager::close(PageWindow &window)
     // The click or close request that led here may still be on the stack: the window
     // goes once control is back in the event loop.
     window.deleteLater();
-    if (liveCount() == 0)
+    endIfNoWindowLeft();
+}
+
+void WindowManager::endIfNoWindowLeft()
+{
+    if (liveCount() == 0 && !m_find)
         emit lastWindowClosed();
+}
+
+void WindowManager::openLine(std::string_view page, std::string_view textBox, int line)
+{
+    open(page);
+    if (PageWindow *w = window(page))
+        selectLine(w->client()->findChild<QWidget *>(toQString(textBox), Qt::FindDirectChildrenOnly), line);
+}
+
+void WindowManager::openFind()
+{
+    if (!m_find) {
+        if (!m_search)
+            m_search = std::make_unique<TextSearch>(m_registry);
+        m_find = new FindWindow(
+            m_registry, *m_search,
+            [this](int entry) {
+                const SearchEntry &e = m_search->entry(entry);
+                const std::string page(m_registry.pages()[std::size_t(e.page)]->name);
+                const QByteArray box = e.control.toUtf8();
+                if (e.line > 0)
+                    openLine(page, std::string_view(box.constData(), std::size_t(box.size())), e.line);
+                else
+                    open(page);
+            },
+            [this](FindWindow &) { closeFind(); });
+        placeWindow(*m_find, StartPosition::CentreScreen, nullptr);
+    }
+    if (m_find->isMinimized())
+        m_find->setWindowState(m_find->windowState() & ~Qt::WindowMinimized);
+    m_find->show();
+    m_find->raise();
+    m_find->activateWindow();
+    m_find->focusQuery();
+}
+
+void WindowManager::closeFind()
+{
+    if (!m_find)
+        return;
+    FindWindow *find = std::exchange(m_find, nullptr);
+    find->hide();
+    find->deleteLater();
+    endIfNoWindowLeft();
+}
+
+bool WindowManager::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const QWidget *window = static_cast<QWidget *>(watched)->window();
+        const bool ours = window == m_find || std::find(m_slots.begin(), m_slots.end(), window) != m_slots.end();
+        if (ours && key->key() == Qt::Key_F
+            && (key->modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier)) {
+            openFind();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 void WindowManager::perform(const PageAction &action, PageWindow &from)

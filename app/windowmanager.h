@@ -2,13 +2,17 @@
 // carries out every action of the program: open a page, close a window.
 //
 // Windows are built on open and destroyed on close; nothing survives a window. The event
-// loop of run() ends when the last live window has been closed.
+// loop of run() ends when the last live window has been closed, the "查找" window included.
+//
+// Ctrl+Shift+F in any of the program's windows opens the one "查找" window, or brings it
+// to the front; its search index is built the first time it opens.
 #pragma once
 
 #include "app/pageregistry.h"
 
 #include <QObject>
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -16,7 +20,9 @@ class QEventLoop;
 
 namespace labguide {
 
+class FindWindow;
 class PageWindow;
+class TextSearch;
 
 class WindowManager final : public QObject {
     Q_OBJECT
@@ -34,15 +40,31 @@ public:
     void close(PageWindow &window);
     void perform(const PageAction &action, PageWindow &from);
 
+    // Opens the page as open does, then selects the given line (from 1) of its text box
+    // and scrolls it into view.
+    void openLine(std::string_view page, std::string_view textBox, int line);
+    // Shows and activates the "查找" window, building it (and the search index) if needed.
+    void openFind();
+    // Destroys the "查找" window.
+    void closeFind();
+
     PageWindow *window(std::string_view page) const;
-    int liveCount() const;
+    FindWindow *findWindow() const { return m_find; }
+    int liveCount() const; // page windows
 
 signals:
     void lastWindowClosed();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void endIfNoWindowLeft();
+
     const PageRegistry &m_registry;
     std::vector<PageWindow *> m_slots; // one per registry entry, null when closed
+    std::unique_ptr<TextSearch> m_search;
+    FindWindow *m_find = nullptr;
 };
 
 } // namespace labguide

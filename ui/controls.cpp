@@ -1,10 +1,16 @@
 #include "ui/controls.h"
 
+#include "ui/commandcopy.h"
 #include "ui/toolkit.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -57,6 +63,27 @@ public:
     using QTextEdit::QTextEdit;
 
 protected:
+    // The standard menu, and "复制命令" (Ctrl+Shift+C) to copy the commands without prompts
+    // and comments.
+    void contextMenuEvent(QContextMenuEvent *event) override
+    {
+        std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
+        menu->addSeparator();
+        QAction *copy = menu->addAction(QStringLiteral("复制命令"), this, [this] { copyCommands(this); });
+        copy->setObjectName(QStringLiteral("copyCommands"));
+        copy->setShortcut(copyCommandsKey);
+        menu->exec(event->globalPos());
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (QKeySequence(event->keyCombination()) == copyCommandsKey) {
+            copyCommands(this);
+            return;
+        }
+        QTextEdit::keyPressEvent(event);
+    }
+
     void insertFromMimeData(const QMimeData *source) override
     {
         if (!source->hasText() || source->text().size() <= piece) {
@@ -70,6 +97,7 @@ protected:
     }
 
 private:
+    inline static const QKeySequence copyCommandsKey{Qt::CTRL | Qt::SHIFT | Qt::Key_C};
     static constexpr qsizetype piece = 64 * 1024; // characters: about 15 ms of layout
     struct Paste {
         QString text;
@@ -145,6 +173,49 @@ QWidget *createPicture(const ControlDef &c, QWidget *parent)
 }
 
 } // namespace
+
+void selectLine(QWidget *textBox, int line)
+{
+    auto *box = qobject_cast<QTextEdit *>(textBox);
+    if (!box || line < 1)
+        return;
+    const QTextBlock block = box->document()->findBlockByNumber(line - 1);
+    if (!block.isValid())
+        return;
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    box->ensureCursorVisible();
+    box->setFocus(Qt::OtherFocusReason);
+}
+
+void copyCommands(QWidget *textBox)
+{
+    auto *box = qobject_cast<QTextEdit *>(textBox);
+    if (!box)
+        return;
+    QString lines;
+    const QTextCursor selection = box->textCursor();
+    if (selection.hasSelection()) {
+        // Whole lines: from the start of the first selected line to the end of the last,
+        // leaving out a line the selection only reaches the start of.
+        QTextDocument *document = box->document();
+        const QTextBlock first = document->findBlock(selection.selectionStart());
+        QTextBlock last = document->findBlock(selection.selectionEnd());
+        if (last != first && selection.selectionEnd() == last.position())
+            last = last.previous();
+        for (QTextBlock b = first; b.isValid(); b = b.next()) {
+            lines += b.text() + u'\n';
+            if (b == last)
+                break;
+        }
+    } else {
+        lines = box->toPlainText();
+    }
+    const QStringList commands = bareCommands(lines);
+    if (!commands.isEmpty())
+        QGuiApplication::clipboard()->setText(commands.join(u'\n') + u'\n');
+}
 
 QWidget *createControl(const ControlDef &c, QWidget *parent, const std::function<void()> &onClick)
 {

@@ -24,4 +24,12 @@ protected:
 // onClick is called for a button's clicks.
 QWidget *createControl(const ControlDef &control, QWidget *parent, const std::function<void()> &onClick);
 
+// Selects a line (from 1) of a text box, gives the box the focus and scrolls the line into
+// view. Nothing happens for a control that is no text box or a line it does not have.
+void selectLine(QWidget *textBox, int line);
+
+// "复制命令" of a text box: the selected lines, or all of them when nothing is selected,
+// as bare commands (ui/commandcopy.h) on the clipboard, one line each.
+void copyCommands(QWidget *textBox);
+
 } // namespace labguide
