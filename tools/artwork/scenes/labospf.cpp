@@ -1,8 +1,207 @@
-// Pictures of the lab series: OSPF pages.
+// Pictures of the lab series: OSPF pages. Blue routers lettered with their names,
+// laptops for the hosts, serif labels, and thin ellipses around the routers of each
+// area or routing domain, overlapping at the border routers.
 #include "scenes/scenes.h"
 
-namespace labguide::artwork::scenes {
+#include <QPainterPath>
 
-std::vector<Artwork> labOspfArtwork() { return {}; }
+#include <cmath>
+
+namespace labguide::artwork::scenes {
+namespace {
+
+using enum DeviceKind;
+
+const TextStyle labelStyle = serif(12);
+
+Device &router(Scene &s, const QString &id, QPointF at, double width = 60)
+{
+    return s.device(id, Router, at).sized(width).tinted(Tint::Blue).named(id.toUpper());
+}
+
+Device &laptop(Scene &s, const QString &id, QPointF at)
+{
+    return s.device(id, Laptop, at).sized(50).tinted(Tint::Pale);
+}
+
+// The devices each area ellipse of a scene is drawn around, in the order of its areas.
+using Members = std::vector<QStringList>;
+
+// Checks what the renderer cannot see by itself: every member of an area lies inside
+// its ellipse and no other device touches it, and no text comes within the clearance of
+// an ellipse's outline. Texts are found as the pixels that change when they are drawn.
+void checkAreas(const Scene &scene, const Members &members)
+{
+    for (std::size_t i = 0; i < scene.areas.size() && i < members.size(); ++i) {
+        QPainterPath outline;
+        outline.addEllipse(scene.areas[i].rect);
+        for (const Device &device : scene.devices) {
+            if (device.kind == Anchor)
+                continue;
+            const QRectF box = deviceBox(device);
+            const bool member = members[i].contains(device.id);
+            if (member && !outline.contains(box))
+                qWarning("area %zu does not hold all of %s", i, qPrintable(device.id));
+            if (!member && outline.intersects(box.adjusted(-minClearance, -minClearance, minClearance, minClearance)))
+                qWarning("area %zu reaches %s, which is not one of its devices", i, qPrintable(device.id));
+        }
+    }
+
+    Scene bare = scene;
+    bare.areas.clear();
+    Scene plain = bare;
+    plain.texts.clear();
+    for (Link &link : plain.links) {
+        link.labels.clear();
+        link.notes.clear();
+    }
+    const auto draw = [&](const Scene &s) {
+        QImage image(scene.size, QImage::Format_RGB32);
+        QPainter p(&image);
+        renderScene(p, s);
+        return image;
+    };
+    const QImage withText = draw(bare), withoutText = draw(plain);
+    QImage rings(scene.size, QImage::Format_RGB32);
+    rings.fill(Qt::white);
+    {
+        QPainter p(&rings);
+        for (const Area &area : scene.areas)
+            drawArea(p, area.shape, area.rect, AreaFill::None, true);
+    }
+    const int reach = int(minClearance);
+    for (int y = 0; y < scene.size.height(); ++y)
+        for (int x = 0; x < scene.size.width(); ++x) {
+            if (qGray(rings.pixel(x, y)) > 160)
+                continue;
+            for (int dy = -reach; dy <= reach; ++dy)
+                for (int dx = -reach; dx <= reach; ++dx) {
+                    const int tx = x + dx, ty = y + dy;
+                    if (tx < 0 || ty < 0 || tx >= scene.size.width() || ty >= scene.size.height())
+                        continue;
+                    const QRgb a = withText.pixel(tx, ty), b = withoutText.pixel(tx, ty);
+                    if (std::abs(qGray(a) - qGray(b)) > 60) {
+                        qWarning("a text comes within %d px of an area outline at (%d, %d)", reach, x, y);
+                        return;
+                    }
+                }
+        }
+}
+
+// A scene with areas, checked when it is drawn.
+Artwork withAreas(const QString &path, Scene (*build)(), Members members)
+{
+    const QSize size = build().size;
+    return {path, size, [build, members](QPainter &p) {
+                const Scene scene = build();
+                checkAreas(scene, members);
+                renderScene(p, scene);
+            }};
+}
+
+// Form47: three routers in one area, a laptop under each end router.
+Scene form47Image1()
+{
+    Scene s({553, 298}, Backdrop::White);
+    s.labels = labelStyle;
+    const double y = 104;
+    router(s, "r1", {88, y});
+    router(s, "r2", {276, y});
+    router(s, "r3", {465, y});
+    s.caption("r1", "loopback 0 IP:1.1.1.1/32\nf0/0 IP:192.168.2.1/24", Place::Above, {0, -3});
+    s.caption("r2", "loopback 0 IP:2.2.2.2/32\nf0/0 IP:192.168.2.2/24\nf0/1 IP:192.168.3.1/24", Place::Above, {0, -3});
+    s.caption("r3", "loopback 0 IP:3.3.3.3/32\nf0/1 IP:192.168.3.2/24", Place::Above, {0, -3});
+    s.link("r1", "r2");
+    s.link("r2", "r3");
+
+    laptop(s, "pc1", {88, 210});
+    laptop(s, "pc2", {465, 210});
+    s.link("r1", "pc1").port("r1", "f0/1\nip:192.168.1.1/24", Place::Right);
+    s.link("r3", "pc2").port("r3", "f0/0\nip:192.168.4.1/24", Place::Left);
+    s.caption("pc1", "PC1\nIP:192.168.1.2/24");
+    s.caption("pc2", "PC2\nIP:192.168.4.2/24");
+    s.mark({276, 4});
+    s.mark({276, 294});
+    return s;
+}
+
+// Where an area's outline may cross the flat link from a router at `left` to one at
+// `right` (centres, symbols `width` wide): the free stretch between the two port labels
+// under the link, each as wide as its longest line.
+struct Gap {
+    double from, to;
+};
+
+double widthOf(const QString &text, const TextStyle &style)
+{
+    return textRect(text, {}, Place::Centre, style).width();
+}
+
+Gap gapBetween(double left, double right, double width, const QString &leftLabel, const QString &rightLabel,
+               const TextStyle &style)
+{
+    return {left + width / 2 + minClearance + widthOf(leftLabel, style) + minClearance,
+            right - width / 2 - minClearance - widthOf(rightLabel, style) - minClearance};
+}
+
+// Form49: areas 1 (stub), 0 and 2 (NSSA) along a row of four routers, RIP between R4
+// and R5. The ends of the area ellipses cross the links between the port labels.
+Scene form49Image1()
+{
+    Scene s({555, 401}, Backdrop::White);
+    s.labels = serif(11);
+    const double y = 150, d = 150, x0 = 50, w = 44;
+    const double x[] = {x0, x0 + d, x0 + 2 * d, x0 + 3 * d};
+    router(s, "r1", {x[0], y}, w);
+    router(s, "r2", {x[1], y}, w);
+    router(s, "r3", {x[2], y}, w);
+    router(s, "r4", {x[3], y}, w);
+    router(s, "r5", {x[3], 292}, w);
+    const QString labels[3][2] = {{"f1/0\n2.1/24", "f1/0\n2.2/24"},
+                                  {"f0/0\n3.1/24", "f0/0\n3.2/24"},
+                                  {"f1/0\n4.1/24", "f1/0\n4.2/24"}};
+    Gap gaps[3];
+    for (int i = 0; i < 3; ++i)
+        gaps[i] = gapBetween(x[i], x[i + 1], w, labels[i][0], labels[i][1], s.labels);
+    const double ry = 100, inset = 4;
+    const auto span = [&](double left, double right) {
+        s.area(AreaShape::Ellipse, {left, y - ry, right - left, 2 * ry});
+    };
+    span(x[0] - w / 2 - 14, gaps[1].to - inset);
+    span(gaps[0].from + inset, gaps[2].to - inset);
+    span(gaps[1].from + inset, x[3] + w / 2 + 18);
+    // RIP: a tall ellipse around R4 and R5 whose left side passes the last gap at the
+    // labels' height.
+    const double cx = x[3] - 20, cy = 218, rry = 152, labelY = y - 18;
+    const double rrx = (cx - (gaps[2].from + gaps[2].to) / 2) / std::sqrt(1 - std::pow((labelY - cy) / rry, 2));
+    s.area(AreaShape::Ellipse, {cx - rrx, cy - rry, 2 * rrx, 2 * rry});
+    for (int i = 0; i < 3; ++i)
+        s.link(QStringLiteral("r%1").arg(i + 1), QStringLiteral("r%1").arg(i + 2))
+            .port(QStringLiteral("r%1").arg(i + 1), labels[i][0], Place::Above)
+            .port(QStringLiteral("r%1").arg(i + 2), labels[i][1], Place::Above);
+    s.link("r4", "r5").port("r4", "f0/0\n5.1/24", Place::Left).port("r5", "f0/0\n5.2/24", Place::Left);
+    s.text("area 1\nstub", {x[0] + d / 2 - 22, y + 58}, Place::Centre);
+    s.text("area 0", {x[1] + d / 2 - 3, y + 76}, Place::Centre);
+    s.text("area 2\nnssa", {413, 74}, Place::Centre);
+    s.text("RIP", {cx + 42, 252}, Place::Centre);
+
+    laptop(s, "pc1", {x[0], 318});
+    s.link("r1", "pc1").port("r1", "f0/0\n1.1/24", Place::Right);
+    s.caption("pc1", "PC1:192.168.1.2/24", Place::Below, {16, 0});
+    laptop(s, "pc2", {x[3] - 130, 352});
+    s.link("r5", "pc2").port("r5", "f1/0\n6.1/24", Place::Below);
+    s.caption("pc2", "PC2:192.168.6.2/24");
+    return s;
+}
+
+} // namespace
+
+std::vector<Artwork> labOspfArtwork()
+{
+    return {
+        fromScene(QStringLiteral("Form47/Image1.jpg"), form47Image1),
+        withAreas(QStringLiteral("Form49/Image1.jpg"), form49Image1, {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4"}, {"r4", "r5"}}),
+    };
+}
 
 } // namespace labguide::artwork::scenes
