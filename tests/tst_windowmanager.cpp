@@ -62,6 +62,8 @@ private slots:
     void unknownPagesAreIgnored();
     void minimisedPageIsRestored();
     void centreOwnerPageIsCentredOnItsOpener();
+    void frameIsCentredAndKeptOnScreen_data();
+    void frameIsCentredAndKeptOnScreen();
 
 private:
     const PageRegistry m_registry{{&mainPage, &topicPage, &commandPage}};
@@ -202,6 +204,35 @@ void WindowManagerTest::centreOwnerPageIsCentredOnItsOpener()
     click(topic, "Command1");
     PageWindow *command = m_manager->window("Form2");
     QCOMPARE(command->geometry().center(), topic->geometry().center());
+}
+
+void WindowManagerTest::frameIsCentredAndKeptOnScreen_data()
+{
+    QTest::addColumn<QSize>("frame");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QRect>("placed");
+    // A small screen with a 30-pixel panel along its top.
+    const QRect screen(0, 30, 640, 450);
+    QTest::addRow("fits: centred") << QSize(200, 100) << screen << screen << QRect(220, 205, 200, 100);
+    QTest::addRow("taller: title bar at the top") << QSize(200, 500) << screen << screen << QRect(220, 30, 200, 500);
+    QTest::addRow("wider: left edge on the screen") << QSize(700, 100) << screen << screen << QRect(0, 205, 700, 100);
+    QTest::addRow("larger both ways") << QSize(1448, 1000) << screen << screen << QRect(0, 30, 1448, 1000);
+    QTest::addRow("owner at the bottom right: moved in") << QSize(200, 100) << QRect(540, 420, 100, 60) << screen
+                                                         << QRect(440, 380, 200, 100);
+    QTest::addRow("owner at the top left: moved in") << QSize(200, 100) << QRect(0, 30, 40, 20) << screen
+                                                     << QRect(0, 30, 200, 100);
+    QTest::addRow("second screen") << QSize(200, 500) << QRect(640, 0, 800, 450) << QRect(640, 0, 800, 450)
+                                   << QRect(940, 0, 200, 500);
+}
+
+void WindowManagerTest::frameIsCentredAndKeptOnScreen()
+{
+    QFETCH(QSize, frame);
+    QFETCH(QRect, area);
+    QFETCH(QRect, available);
+    QFETCH(QRect, placed);
+    QCOMPARE(placeFrame(frame, area, available), placed);
 }
 
 QTEST_MAIN(WindowManagerTest)

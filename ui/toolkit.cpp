@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <sys/stat.h>
 
@@ -86,25 +87,91 @@ Qt::WindowFlags windowFlagsFor(const PageDef &page)
     return flags;
 }
 
+QRect placeFrame(QSize frame, const QRect &area, const QRect &available)
+{
+    QRect r(QPoint(), frame);
+    r.moveCenter(area.center());
+    r.moveRight(std::min(r.right(), available.right()));
+    r.moveBottom(std::min(r.bottom(), available.bottom()));
+    r.moveLeft(std::max(r.left(), available.left()));
+    r.moveTop(std::max(r.top(), available.top()));
+    return r;
+}
+
+namespace {
+
+// The frame margins of the windows already shown: those of the given window when it has a
+// frame, else those of any visible top-level window with one.
+QMargins knownFrameMargins(const QWidget *preferred)
+{
+    auto marginsOf = [](const QWidget *w) {
+        const QWindow *handle = w && w->isVisible() ? w->windowHandle() : nullptr;
+        return handle ? handle->frameMargins() : QMargins();
+    };
+    if (const QMargins m = marginsOf(preferred); !m.isNull())
+        return m;
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (const QMargins m = marginsOf(w); !m.isNull())
+            return m;
+    return {};
+}
+
+// Sets the client area's geometry so that a frame of the given margins lands where
+// placeFrame puts it.
+void placeClient(QWidget &window, QMargins margins, const QRect &area, const QRect &available)
+{
+    const QRect frame = placeFrame(window.size().grownBy(margins), area, available);
+    window.setGeometry(frame.marginsRemoved(margins));
+}
+
+// Places a window again once it is on the screen, if its frame turned out to have other
+// margins than those it was placed with; then goes.
+class FrameCheck final : public QObject {
+public:
+    FrameCheck(QWidget &window, QMargins assumed, QRect area, QRect available)
+        : QObject(window.windowHandle())
+        , m_window(window)
+        , m_assumed(assumed)
+        , m_area(area)
+        , m_available(available)
+    {
+        window.windowHandle()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *handle = static_cast<QWindow *>(watched);
+        if (event->type() == QEvent::Expose && handle->isExposed()) {
+            handle->removeEventFilter(this);
+            if (const QMargins actual = handle->frameMargins(); actual != m_assumed)
+                placeClient(m_window, actual, m_area, m_available);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget &m_window; // owns the QWindow that owns this
+    const QMargins m_assumed;
+    const QRect m_area, m_available;
+};
+
+} // namespace
+
 void placeWindow(QWidget &window, StartPosition position, const QWidget *opener)
 {
-    QRect area;
-    if (position == StartPosition::CentreOwner && opener && opener->isVisible())
-        area = opener->geometry();
     QScreen *screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
     const QRect available = screen->availableGeometry();
-    if (area.isNull())
-        area = available;
-    // The client areas are centred; the frames, unknown before the window is shown, add
-    // the same margins all round but for the title bar.
-    QRect client(QPoint(), window.size());
-    client.moveCenter(area.center());
-    // A window larger than the screen keeps its title bar, and so its handle, on the screen.
-    client.moveLeft(std::max(client.left(), available.left()));
-    client.moveTop(std::max(client.top(), available.top()));
-    window.setGeometry(client);
+    const bool onOwner = position == StartPosition::CentreOwner && opener && opener->isVisible();
+    const QRect area = onOwner ? opener->frameGeometry() : available;
+    const QMargins margins = knownFrameMargins(opener);
+    placeClient(window, margins, area, available);
+    window.winId(); // its native window, to watch for the first exposure
+    if (window.windowHandle())
+        new FrameCheck(window, margins, area, available);
 }
 
 void skipTaskbar(QWidget &window)

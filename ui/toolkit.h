@@ -49,9 +49,16 @@ QString loadText(std::string_view resourcePath);
 
 Qt::WindowFlags windowFlagsFor(const PageDef &page);
 
-// Places a not yet shown top-level window: centred on the screen, or on the given window
-// for CentreOwner pages; never with its title bar off the screen.
+// Places a not yet shown top-level window by its frame (title bar and borders included):
+// centred on the screen, or on the given window for CentreOwner pages, and kept on the
+// screen. The frame's margins are those the window system reports for the windows already
+// shown; the first window is placed again, once, when its own margins become known.
 void placeWindow(QWidget &window, StartPosition position, const QWidget *opener);
+
+// Where a frame of the given size goes: centred on area, moved into available as far as it
+// fits there; one larger than available keeps its top-left corner, and so its title bar,
+// on it.
+QRect placeFrame(QSize frame, const QRect &area, const QRect &available);
 
 // Asks the window manager to leave the (not yet shown) window off the taskbar and pager.
 void skipTaskbar(QWidget &window);
