@@ -8,6 +8,13 @@ install(TARGETS labguide RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # set-up would add for a bundled Qt) in the installed program.
 set_target_properties(labguide PROPERTIES INSTALL_RPATH "")
 
+# On Windows a GUI program (no console window) with the icon in Explorer and the taskbar.
+if(WIN32)
+    set_target_properties(labguide PROPERTIES WIN32_EXECUTABLE ON)
+    file(CONFIGURE OUTPUT labguide.rc CONTENT "IDI_ICON1 ICON \"${PROJECT_SOURCE_DIR}/content/pictures/labguide.ico\"\n")
+    target_sources(labguide PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/labguide.rc)
+endif()
+
 set(LABGUIDE_APP_ID org.example.labguide)
 set(packaging_dir ${CMAKE_CURRENT_LIST_DIR})
 
