@@ -105,7 +105,7 @@ TextSearch::TextSearch(const PageRegistry &registry)
 void TextSearch::add(SearchEntry entry)
 {
     m_starts.push_back(m_folded.size());
-    m_folded += entry.text;
+    m_folded += folded(entry.text);
     m_folded += u'\n';
     m_entries.push_back(std::move(entry));
 }

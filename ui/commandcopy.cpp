@@ -184,7 +184,7 @@ bool keepsFreeText(QStringView command)
 QStringList bareCommands(QStringView lines)
 {
     QStringList commands;
-    bool inOutput = false;    // after a display command, until a blank or prompted line
+    bool inOutput = false;    // after a prompted display command, until a blank or prompted line
     bool lastWasCommand = false;
     for (QStringView line : lines.tokenize(u'\n')) {
         if (line.endsWith(u'\r'))
@@ -206,7 +206,9 @@ QStringList bareCommands(QStringView lines)
                 lastWasCommand = false;
                 continue;
             }
-            inOutput = isOneOf(firstWord(bare), displayWords);
+            // A session shows a display command's output after it, up to the next prompt
+            // or blank line; a list of bare commands shows none.
+            inOutput = prompted && isOneOf(firstWord(bare), displayWords);
             commands.append(bare);
             lastWasCommand = true;
             continue;

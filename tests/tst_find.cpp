@@ -1,0 +1,293 @@
+// The "查找" window and "复制命令": what a search finds and in which order, opening a
+// result at its line, the one find window among the program's windows, and the rules that
+// turn a text box's lines into bare commands, over the guide's own texts.
+#include "app/pageregistry.h"
+#include "app/textsearch.h"
+#include "app/windowmanager.h"
+#include "tests/offscreen.h"
+#include "ui/commandcopy.h"
+#include "ui/findwindow.h"
+#include "ui/pagewindow.h"
+#include "ui/toolkit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+
+using namespace labguide;
+
+namespace {
+
+using enum ControlKind;
+
+constexpr MenuDef menu[] = {
+    {.name = "file", .caption = "主题(&A)"},
+    {.name = "topic", .parent = "file", .caption = "交换机", .shortcut = "Ctrl+A", .action = openPage("Form1")},
+};
+constexpr ControlDef switchControls[] = {
+    {.name = "Text1", .kind = TextBox, .rect = {120, 600, 6000, 3000}, .tabIndex = 0, .text = ":/test/session.txt"},
+    {.name = "Label1", .kind = Label, .rect = {120, 120, 3000, 400}, .tabIndex = 1, .caption = "Cisco交换机"},
+    {.name = "Command1", .kind = Button, .rect = {120, 3800, 1200, 495}, .tabIndex = 2, .caption = "关闭", .action = closeSelf},
+};
+constexpr ControlDef vlanControls[] = {
+    {.name = "Text1", .kind = TextBox, .rect = {120, 120, 4000, 1500}, .tabIndex = 0, .text = ":/test/long.txt"},
+};
+constexpr PageDef mainPage{.name = "Form10", .title = "主窗口", .clientWidth = 6840, .clientHeight = 2745,
+                           .frame = Frame::FixedDialog, .minButton = false, .maxButton = false,
+                           .showInTaskbar = false, .menu = menu};
+constexpr PageDef switchPage{.name = "Form1", .title = "交换机配置", .clientWidth = 6600, .clientHeight = 4500,
+                             .controls = switchControls};
+constexpr PageDef vlanPage{.name = "Form2", .title = "VLAN", .clientWidth = 4500, .clientHeight = 1800,
+                           .controls = vlanControls};
+
+QTextEdit *textBox(PageWindow *w) { return w ? w->findChild<QTextEdit *>(QStringLiteral("Text1")) : nullptr; }
+
+// Lines the copy must not give: anything a device would read as a prompt or a comment.
+const QRegularExpression promptAtStart(QStringLiteral(R"(^(\s|[#>$]|\[[^\]]*\]|<[^>]*>|[A-Za-z][\w.-]*(\([^)]*\))?[#>]))"));
+const QRegularExpression commentMark(QStringLiteral(R"(//|'|(^|\s)!)"));
+const QRegularExpression notLatin(QStringLiteral(R"([^\x{20}-\x{7e}])"));
+
+} // namespace
+
+class FindTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        quietOffscreenRaiseWarnings();
+        setUpToolkit(*qApp);
+    }
+    void init() { m_manager = std::make_unique<WindowManager>(m_registry); }
+    void cleanup()
+    {
+        m_manager.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void searchFindsLinesInPageOrder_data();
+    void searchFindsLinesInPageOrder();
+    void openingAResultSelectsItsLine_data();
+    void openingAResultSelectsItsLine();
+    void oneFindWindowThatCountsAsAWindow();
+    void copyCommandsOfSelectionOrWholeBox_data();
+    void copyCommandsOfSelectionOrWholeBox();
+    void copyRules_data();
+    void copyRules();
+    void noCopiedLineOfTheGuideHoldsAPromptOrComment();
+
+private:
+    const PageRegistry m_registry{{&mainPage, &switchPage, &vlanPage}};
+    std::unique_ptr<WindowManager> m_manager;
+};
+
+void FindTest::searchFindsLinesInPageOrder_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QStringList>("found"); // "page place line"
+    const QString box = QStringLiteral("Form1 Cisco交换机 ");
+    QTest::addRow("Latin letters of any case") << "vlan" << QStringList{box + "1", box + "4", box + "5", box + "6", "Form2 标题 0"};
+    QTest::addRow("a line once, however often it holds the query") << "VLAN 2" << QStringList{box + "4"};
+    QTest::addRow("title, then controls in tab order") << "交换机" << QStringList{"Form1 标题 0", box + "1", "Form1 标签 0"};
+    QTest::addRow("a dot is a dot") << "10.0.0.1" << QStringList{box + "7"};
+    QTest::addRow("full-width letters exactly") << "ｖｌａｎ" << QStringList{};
+    QTest::addRow("Chinese") << "全角" << QStringList{box + "9"};
+    QTest::addRow("a button's caption") << "关闭" << QStringList{"Form1 按钮 0"};
+    QTest::addRow("a box without heading or prompts") << "LINE 07" << QStringList{"Form2 文本 7"};
+    QTest::addRow("nothing typed") << "" << QStringList{};
+}
+
+void FindTest::searchFindsLinesInPageOrder()
+{
+    QFETCH(QString, query);
+    QFETCH(QStringList, found);
+    const TextSearch search(m_registry);
+    QStringList got;
+    for (int i : search.find(query)) {
+        const SearchEntry &e = search.entry(i);
+        got.append(QStringLiteral("%1 %2 %3").arg(toQString(m_registry.pages()[std::size_t(e.page)]->name), e.place).arg(e.line));
+        QVERIFY2(!TextSearch::occurrences(e.text, query).empty(), qPrintable(e.text)); // what the list marks
+    }
+    QCOMPARE(got, found);
+}
+
+void FindTest::openingAResultSelectsItsLine_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<int>("down"); // presses of Down before Enter
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("selected");
+    QTest::addRow("a line far down, scrolled into view") << "line 55" << 0 << "Form2" << "line 55 of the long text";
+    QTest::addRow("the fourth result") << "vlan" << 3 << "Form1" << "[Quidway]vlan 3";
+    QTest::addRow("a title opens its page") << "vlan" << 4 << "Form2" << "";
+}
+
+void FindTest::openingAResultSelectsItsLine()
+{
+    QFETCH(QString, query);
+    QFETCH(int, down);
+    QFETCH(QString, page);
+    QFETCH(QString, selected);
+    m_manager->open("Form10");
+    m_manager->openFind();
+    FindWindow *find = m_manager->findWindow();
+    QVERIFY(find);
+    auto *line = find->findChild<QLineEdit *>(QStringLiteral("query"));
+    QTest::keyClicks(line, query);
+    for (int i = 0; i < down; ++i)
+        QTest::keyClick(line, Qt::Key_Down);
+    QTest::keyClick(line, Qt::Key_Return);
+
+    PageWindow *w = m_manager->window(page.toStdString());
+    QVERIFY(w && w->isVisible());
+    QTextEdit *box = textBox(w);
+    QCOMPARE(box->textCursor().selectedText(), selected);
+    if (!selected.isEmpty()) {
+        QCOMPARE(w->focusWidget(), box);
+        QVERIFY(box->viewport()->rect().contains(box->cursorRect()));
+    }
+    QCOMPARE(m_manager->liveCount(), 2); // one window for the page, however it was opened
+}
+
+void FindTest::oneFindWindowThatCountsAsAWindow()
+{
+    m_manager->open("Form10");
+    m_manager->open("Form1");
+    QSignalSpy ended(m_manager.get(), &WindowManager::lastWindowClosed);
+    QTest::keyClick(textBox(m_manager->window("Form1")), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    FindWindow *find = m_manager->findWindow();
+    QVERIFY(find && find->isVisible());
+    QTest::keyClick(m_manager->window("Form10"), Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(find, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(m_manager->findWindow(), find);
+    QCOMPARE(m_manager->liveCount(), 2); // the find window is no page
+
+    m_manager->close(*m_manager->window("Form1"));
+    m_manager->close(*m_manager->window("Form10"));
+    QCOMPARE(ended.count(), 0);
+    find->close();
+    QCOMPARE(m_manager->findWindow(), nullptr);
+    QCOMPARE(ended.count(), 1);
+}
+
+void FindTest::copyCommandsOfSelectionOrWholeBox_data()
+{
+    QTest::addColumn<int>("from"); // selected lines, from 1; 0 for no selection
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("copied");
+    QTest::addRow("nothing selected: the whole box") << 0 << 0
+        << "enable\nconfigure terminal\nvlan 2\nname Teachers\nvlan 3\nip address 10.0.0.1 255.0.0.0\nping 10x0x0x1\n";
+    QTest::addRow("parts of lines: those lines whole") << 4 << 6 << "vlan 2\nname Teachers\nvlan 3\n";
+    QTest::addRow("up to the start of a line: not that line") << 2 << 0 << "enable\n";
+}
+
+void FindTest::copyCommandsOfSelectionOrWholeBox()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, copied);
+    m_manager->open("Form1");
+    QTextEdit *box = textBox(m_manager->window("Form1"));
+    if (from > 0) {
+        QTextCursor c(box->document()->findBlockByNumber(from - 1));
+        c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
+        if (to > 0) {
+            c.setPosition(box->document()->findBlockByNumber(to - 1).position() + 2, QTextCursor::KeepAnchor);
+        } else {
+            c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        }
+        box->setTextCursor(c);
+    }
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void FindTest::copyRules_data()
+{
+    QTest::addColumn<QString>("lines");
+    QTest::addColumn<QStringList>("commands");
+    // Lines of the guide's own texts, both vendors.
+    QTest::addRow("Cisco user prompt, ' comment") << "Switch>en   '进入特权模式" << QStringList{"en"};
+    QTest::addRow("' comment right after the command") << "[k507-ui-vty0-4]authentication-mode password'设置口令模式"
+                                                        << QStringList{"authentication-mode password"};
+    QTest::addRow("// comment") << "k507A(config-if-range)#channel-group 1 mode on     //配置成以太通道"
+                                << QStringList{"channel-group 1 mode on"};
+    QTest::addRow("TAB before the comment") << "[Router A] ospf 1 router-id 192.168.1.1\t//手工配置Router-ID"
+                                            << QStringList{"ospf 1 router-id 192.168.1.1"};
+    QTest::addRow("Huawei prompt with a blank inside") << "[Router A-Ethernet0/0] ip address 192.168.1.1 255.255.255.0"
+                                                       << QStringList{"ip address 192.168.1.1 255.255.255.0"};
+    QTest::addRow("Huawei user view") << "<Quidway>system" << QStringList{"system"};
+    QTest::addRow("Chinese comment without a mark") << "[Quidway-Serial0/0]ppp authentication-mode pap             启用PAP认证"
+                                                    << QStringList{"ppp authentication-mode pap"};
+    QTest::addRow("blanks after the Chinese comment")
+        << "Router>enable                                   进入特权模式                         " << QStringList{"enable"};
+    QTest::addRow("indented prompt, comment in parentheses")
+        << "        R(config-router)#redistribute ospf 1 metric 1   (路由重分发)" << QStringList{"redistribute ospf 1 metric 1"};
+    QTest::addRow("note in parentheses right after the command")
+        << "R1(config)#ipv6  router  rip  velmo(名字)" << QStringList{"ipv6  router  rip  velmo"};
+    QTest::addRow("bare command, Chinese comment")
+        << "standby 20 track f0/1 60     端口失效则优先级减60，此处没有可跟踪的端口" << QStringList{"standby 20 track f0/1 60"};
+    QTest::addRow("prompt without a name") << "#show frame  map" << QStringList{"show frame  map"};
+    QTest::addRow("indented prompt without a name") << "  >show address" << QStringList{"show address"};
+    QTest::addRow("host prompt, then its shell's") << "[root@PCA ~]# ping 192.168.1.1" << QStringList{"ping 192.168.1.1"};
+    QTest::addRow("command broken onto an indented line")
+        << "[shiyan-acl-adv-3001]rule deny tcp source 192.168.5.0 0.0.0.255\r\n         destination 172.16.1.0 0.0.0.255"
+        << QStringList{"rule deny tcp source 192.168.5.0 0.0.0.255 destination 172.16.1.0 0.0.0.255"};
+    QTest::addRow("output of a display command")
+        << "[Quidway-Ethernet1]display ip route\r\nRouting Table:\r\nDestination/Mask        Proto   Pref  Metric      Nexthop         Interface\r\n"
+           "  30.0.0.0/8            DIRECT  0     0           127.0.0.1       Ethernet0"
+        << QStringList{"display ip route"};
+    QTest::addRow("output that looks like commands")
+        << "k507#show running-config               '显示当前配置信息\r\ninterface FastEthernet0/1\r\n switchport mode trunk\r\n\r\nk507#write"
+        << QStringList{"show running-config", "write"};
+    QTest::addRow("bare commands after a bare show")
+        << "show vtp status\r\nvlan database\r\nvtp client" << QStringList{"show vtp status", "vlan database", "vtp client"};
+    QTest::addRow("device output") << "Enter system view, return to user view with Ctrl+Z." << QStringList{};
+    QTest::addRow("ping reply") << "64 bytes from 192.168.1.2: icmp_seq=1 ttl=128 time=0.207 ms" << QStringList{};
+    QTest::addRow("heading with a mark") << "# 配置Router A：" << QStringList{};
+    QTest::addRow("item number like a prompt") << "2>\t定义允许转换的内部访问列表<access-list 表号 permit 网段 反码>" << QStringList{};
+    QTest::addRow("device name as heading") << "3-sw1" << QStringList{};
+    QTest::addRow("heading with a command word") << "R1上如下配置" << QStringList{};
+    QTest::addRow("prompt alone") << "netsh interface ipv6>" << QStringList{};
+    QTest::addRow("blank line") << "   " << QStringList{};
+    // A description's Chinese is the command's own.
+    QTest::addRow("free text kept") << "R1(config-if)#description 连接R2的s0/0" << QStringList{"description 连接R2的s0/0"};
+}
+
+void FindTest::copyRules()
+{
+    QFETCH(QString, lines);
+    QFETCH(QStringList, commands);
+    QCOMPARE(bareCommands(lines), commands);
+}
+
+void FindTest::noCopiedLineOfTheGuideHoldsAPromptOrComment()
+{
+    const PageRegistry guide;
+    int boxes = 0;
+    for (const PageDef *page : guide.pages()) {
+        for (const ControlDef &c : page->controls) {
+            if (c.kind != ControlKind::TextBox)
+                continue;
+            ++boxes;
+            const QString where = toQString(page->name) + u'.' + toQString(c.name) + QStringLiteral(": ");
+            for (const QString &command : bareCommands(loadText(c.text))) {
+                QVERIFY2(!command.isEmpty() && !command.back().isSpace(), qPrintable(where + command));
+                QVERIFY2(!promptAtStart.match(command).hasMatch(), qPrintable(where + "prompt: " + command));
+                QVERIFY2(!commentMark.match(command).hasMatch(), qPrintable(where + "comment: " + command));
+                // Chinese only as the free text of a command such as a description.
+                QVERIFY2(!notLatin.match(command).hasMatch() || keepsFreeText(command), qPrintable(where + "Chinese: " + command));
+            }
+        }
+    }
+    QVERIFY(boxes > 0);
+}
+
+QTEST_MAIN(FindTest)
+#include "tst_find.moc"
