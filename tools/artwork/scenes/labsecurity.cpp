@@ -1,8 +1,200 @@
-// Pictures of the lab series: HSRP, ACL, NAT and VPN pages.
+// Pictures of the lab series: HSRP between two layer-3 switches, an access list on a row
+// of four routers, NAT on graph paper, and an IPsec tunnel across a public network.
 #include "scenes/scenes.h"
 
 namespace labguide::artwork::scenes {
+namespace {
 
-std::vector<Artwork> labHsrpAclNatVpnArtwork() { return {}; }
+using enum DeviceKind;
+
+// Form57: R1 above two layer-3 switches that share the VLAN gateways, two access
+// switches with crossing uplinks below them, and the hosts of each VLAN at the bottom.
+// The page shows this picture squeezed to 87 % of its height, so its labels are a size
+// larger than usual to stay readable there.
+Scene form57Image1()
+{
+    Scene s({555, 623}, Backdrop::White);
+    s.labels = sans(13);
+    const double mid = 277.5, left = 140, right = 415;
+    const double top = 68, core = 226, access = 402, hosts = 540;
+
+    s.device("r1", Router, {mid, top}).sized(64).tinted(Tint::Blue);
+    s.caption("r1", "R1", Place::Above);
+    s.device("pc5", Laptop, {470, top}).sized(54).tinted(Tint::Pale);
+    s.caption("pc5", "PC5", Place::Above);
+    s.link("r1", "pc5").port("r1", "f0/2", Place::Above);
+
+    s.device("sw1", Layer3Switch, {left, core}).sized(70).tinted(Tint::Blue).named("sw1");
+    s.device("sw2", Layer3Switch, {right, core}).sized(70).tinted(Tint::Blue).named("sw2");
+    s.link("r1", "sw1").port("r1", "f0/1", Place::Left).port("sw1", "f0/1", Place::Left);
+    s.link("r1", "sw2").port("r1", "f0/0", Place::Right).port("sw2", "f0/0", Place::Right);
+
+    // The two links of the EtherChannel, one above the other across the switches'
+    // front faces; the anchors lie just inside the bodies, which are drawn over them.
+    const auto point = [&s](const QString &id, QPointF at) { s.device(id, Anchor, at); };
+    const double face = 70.0 / 2 - 4; // the anchors' distance from the centres
+    point("a2", {left + face, core - 1});
+    point("b2", {right - face, core - 1});
+    point("a3", {left + face, core + 9});
+    point("b3", {right - face, core + 9});
+    s.link("a2", "b2").label("a2", "f0/2", Place::AboveRight, 10).label("b2", "f0/2", Place::AboveLeft, 10);
+    s.link("a3", "b3").label("a3", "f0/3", Place::BelowRight, 10).label("b3", "f0/3", Place::BelowLeft, 10);
+
+    s.device("sw3", WorkgroupSwitch, {left, access}).sized(80).tinted(Tint::Blue).named("sw3");
+    s.device("sw4", WorkgroupSwitch, {right, access}).sized(80).tinted(Tint::Blue).named("sw4");
+    s.link("sw1", "sw3").port("sw1", "f0/4", Place::Left).port("sw3", "f0/4", Place::Left);
+    s.link("sw2", "sw4").port("sw2", "f0/4", Place::Right).port("sw4", "f0/4", Place::Right);
+    // The crossing pair leaves through the switches' bottom faces, below the EtherChannel,
+    // with its port names in the angle between the crossing and the straight uplinks.
+    point("x1", {left + 16, core + 16});
+    point("x2", {right - 16, core + 16});
+    s.link("x1", "sw4").label("x1", "f0/5", Place::BelowLeft, 26).port("sw4", "f0/5", Place::Left);
+    s.link("x2", "sw3").label("x2", "f0/5", Place::BelowRight, 26).port("sw3", "f0/5", Place::Right);
+
+    struct Host {
+        const char *id, *sw, *port, *name;
+        double x;
+    };
+    const Host hostList[] = {
+        {"pc1", "sw3", "f0/1", "PC1", 62},
+        {"pc2", "sw3", "f0/2", "PC2", 214},
+        {"pc3", "sw4", "f0/1", "PC3", 341},
+        {"pc4", "sw4", "f0/2", "PC4", 493},
+    };
+    for (const Host &h : hostList) {
+        const QString id = QString::fromLatin1(h.id);
+        s.device(id, Laptop, {h.x, hosts}).sized(54).tinted(Tint::Pale);
+        s.caption(id, QString::fromLatin1(h.name), Place::Below);
+        const Place side = h.x < (QString::fromLatin1(h.sw) == QLatin1String("sw3") ? left : right) ? Place::Left : Place::Right;
+        s.link(QString::fromLatin1(h.sw), id).port(QString::fromLatin1(h.sw), QString::fromLatin1(h.port), side);
+    }
+    const auto vlan = [&s](double x0, double x1, const QString &name) {
+        s.area(AreaShape::Rectangle, {x0, 486, x1 - x0, 122});
+        s.text(name, {(x0 + x1) / 2, 603}, Place::Above);
+    };
+    vlan(20, 112, QStringLiteral("vlan 1"));
+    vlan(168, 388, QStringLiteral("vlan 2"));
+    vlan(443, 535, QStringLiteral("vlan 3"));
+    return s;
+}
+
+// Form59: four routers in a row. Each address stands beside its own router: the port
+// facing left above the router, the port facing right below it.
+Scene form59Image1()
+{
+    Scene s({555, 85}, Backdrop::White);
+    const double y = 42, width = 58;
+    const double xs[] = {61.5, 205.5, 349.5, 493.5};
+    const QSizeF body = deviceSize(Router, width);
+    for (int i = 0; i < 4; ++i) {
+        const QString id = QStringLiteral("r%1").arg(i + 1);
+        s.device(id, Router, {xs[i], y}).sized(width).tinted(Tint::Blue).named(QStringLiteral("R%1").arg(i + 1));
+        if (i > 0)
+            s.link(QStringLiteral("r%1").arg(i), id);
+    }
+    const auto facingLeft = [&](int i, const QString &text) {
+        s.text(text, {xs[i] + 4, y - body.height() / 2 - minClearance}, Place::AboveLeft);
+    };
+    const auto facingRight = [&](int i, const QString &text) {
+        s.text(text, {xs[i] - 4, y + body.height() / 2 + minClearance}, Place::BelowRight);
+    };
+    facingRight(0, QStringLiteral("f0/0 192.168.1.2/24"));
+    facingLeft(1, QStringLiteral("f0/0 192.168.1.1/24"));
+    facingRight(1, QStringLiteral("f1/0 192.168.2.1/24"));
+    facingLeft(2, QStringLiteral("f1/0 192.168.2.2/24"));
+    facingRight(2, QStringLiteral("f0/0 192.168.3.1/24"));
+    facingLeft(3, QStringLiteral("f0/0 192.168.3.2/24"));
+    return s;
+}
+
+// Form61: NAT on graph paper. The devices carry no names, only blue connection marks;
+// the lower right of the sheet stays empty.
+Scene form61Image1()
+{
+    Scene s({550, 363}, Backdrop::White);
+    const double top = 86, bottom = 278, split = 160;
+    const double sx = 96, r3x = 293, r4x = 490, r1x = 60, r2x = 240;
+    s.device("s1", WorkgroupSwitch, {sx, top}).sized(80).marked();
+    s.device("r3", Router, {r3x, top}).sized(62).marked();
+    s.device("r4", Router, {r4x, top}).sized(62).marked();
+    s.link("s1", "r3").port("s1", "f0/0", Place::Above).port("r3", "f0/0", Place::Above).note("202.0.0.1/24", Place::Below, 0.68);
+    s.link("r3", "r4").port("r3", "f0/1", Place::Above).port("r4", "f0/0", Place::Above).note("20.0.0.1/24", Place::Below, 0.32);
+    s.caption("r4", "20.0.0.2/24", Place::Above);
+
+    // One line down from the switch that forks towards the two lower routers.
+    s.device("fork", Anchor, {sx, split});
+    s.device("r1", Router, {r1x, bottom}).sized(62).marked();
+    s.device("r2", Router, {r2x, bottom}).sized(62).marked();
+    s.link("s1", "fork");
+    s.link("fork", "r1").label("fork", "f0/1", Place::Left, 18);
+    s.link("fork", "r2").label("fork", "f0/2", Place::AboveRight, 30);
+    s.text("202.0.0.0/24", {sx + 36, split + 72}, Place::Centre);
+    s.caption("r1", "202.0.0.2/24", Place::Below);
+    s.caption("r2", "202.0.0.3/24", Place::Below);
+    return s;
+}
+
+// Form63: the public network of three routers in a frame, and a LAN hanging from each
+// end router far below it.
+Scene form63Image1()
+{
+    Scene s({593, 525}, Backdrop::White);
+    const double y = 118, pcy = 448;
+    const double xs[] = {120, 296.5, 473};
+    for (int i = 0; i < 3; ++i) {
+        const QString id = QStringLiteral("r%1").arg(i + 1);
+        s.device(id, Router, {xs[i], y}).sized(64).tinted(Tint::Blue);
+        s.caption(id, QStringLiteral("R%1").arg(i + 1), Place::Above);
+    }
+    s.area(AreaShape::Rectangle, {40, 36, 513, 150});
+    s.text("公网", {52, 46}, Place::BelowRight, bold(sans(14)));
+    s.link("r1", "r2").port("r1", "f1/0", Place::Above).port("r2", "f1/0", Place::Above).note("200.1.1.0/24", Place::Below);
+    s.link("r2", "r3").port("r2", "f0/0", Place::Above).port("r3", "f0/0", Place::Above).note("100.1.1.0/24", Place::Below);
+
+    s.device("pc1", Laptop, {xs[0], pcy}).sized(58).tinted(Tint::Pale);
+    s.device("pc2", Laptop, {xs[2], pcy}).sized(58).tinted(Tint::Pale);
+    s.link("r1", "pc1").port("r1", "f0/0", Place::Right).note("192.168.50.0/24", Place::Right, 0.62);
+    s.link("r3", "pc2").port("r3", "f1/0", Place::Left).note("192.168.60.0/24", Place::Left, 0.62);
+    s.caption("pc1", "PC1:192.168.50.2/24");
+    s.caption("pc2", "PC2:192.168.60.2/24");
+    return s;
+}
+
+// Light-blue graph paper under a scene drawn on white: the paper shows wherever the
+// scene left the white untouched.
+Artwork onGraphPaper(const QString &path, Scene (*build)())
+{
+    const QSize size = build().size;
+    return {path, size, [build](QPainter &p) {
+                const Scene scene = build();
+                QImage image(scene.size, QImage::Format_RGB32);
+                image.fill(Qt::white);
+                {
+                    QPainter q(&image);
+                    renderScene(q, scene);
+                }
+                const QRgb paper = qRgb(0xf3, 0xf8, 0xfe), line = qRgb(0xd2, 0xe4, 0xf6);
+                constexpr int step = 20;
+                for (int y = 0; y < image.height(); ++y) {
+                    auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+                    for (int x = 0; x < image.width(); ++x)
+                        if (row[x] == qRgb(255, 255, 255))
+                            row[x] = (x % step == 0 || y % step == 0) ? line : paper;
+                }
+                p.drawImage(0, 0, image);
+            }};
+}
+
+} // namespace
+
+std::vector<Artwork> labHsrpAclNatVpnArtwork()
+{
+    return {
+        fromScene(QStringLiteral("Form57/Image1.jpg"), form57Image1),
+        fromScene(QStringLiteral("Form59/Image1.jpg"), form59Image1),
+        onGraphPaper(QStringLiteral("Form61/Image1.jpg"), form61Image1),
+        fromScene(QStringLiteral("Form63/Image1.jpg"), form63Image1),
+    };
+}
 
 } // namespace labguide::artwork::scenes
