@@ -1,0 +1,183 @@
+#!/usr/bin/env bash
+# End-to-end test of the "查找" window: starts the real program in its own Xvfb under
+# openbox, presses Ctrl+Shift+F, types a command, presses Enter, and checks that the page
+# holding it opens with that line selected (copied with Ctrl+C and read back from the X
+# clipboard), that "复制命令" (Ctrl+Shift+C) copies the bare command, and that the find
+# window keeps the program running after every page is closed, until it closes too.
+#
+# Usage: find.sh PATH/TO/labguide PATH/TO/labguide-selection
+# Exit status: 0 all checks passed, 1 a check failed, 77 skipped (an X tool is missing).
+# Every wait is a bounded poll; nothing depends on fixed delays.
+set -euo pipefail
+
+program=${1:?usage: find.sh PATH/TO/labguide PATH/TO/labguide-selection}
+selection=${2:?usage: find.sh PATH/TO/labguide PATH/TO/labguide-selection}
+readonly MAIN_TITLE='云帆学苑岚溪校区' FIND_TITLE='查找' PAGE_TITLE='思科与华为'
+readonly QUERY='enable password 123' LINE="k507(config)#enable password 123" COMMAND='enable password 123'
+readonly POLL_SECONDS=15
+
+for tool in Xvfb openbox xdotool xprop wmctrl; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed (scripts/test installs it)"
+        exit 77
+    fi
+done
+[[ -x $program ]] || { echo "FAIL: no program at $program" >&2; exit 1; }
+[[ -x $selection ]] || { echo "FAIL: no selection reader at $selection" >&2; exit 1; }
+
+export LC_ALL=C.UTF-8
+unset WAYLAND_DISPLAY
+work=$(mktemp -d)
+mkdir -m 700 "$work/runtime" "$work/config"
+xvfb_pid='' wm_pid='' app_pid=''
+
+cleanup() {
+    local status=$?
+    local pid
+    for pid in $app_pid $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in $app_pid $wm_pid $xvfb_pid; do
+        wait "$pid" 2>/dev/null || true
+    done
+    if ((status != 0)); then
+        local log
+        for log in program openbox xvfb; do
+            if [[ -s $work/$log.log ]]; then
+                echo "--- $log output:"
+                cat "$work/$log.log"
+            fi
+        done
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+step() { printf 'check: %s\n' "$*"; }
+ok() { printf '  ok: %s\n' "$*"; }
+fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    exit 1
+}
+
+app_ended() {
+    local state
+    state=$(cut -d' ' -f3 "/proc/$app_pid/stat" 2>/dev/null) || return 0
+    [[ $state == Z ]]
+}
+
+expect_running=0
+poll() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + POLL_SECONDS))
+    until "$@"; do
+        if ((expect_running)) && app_ended; then
+            local status=0
+            wait "$app_pid" || status=$?
+            app_pid=''
+            fail "the program ended (exit status $status) while waiting for: $what"
+        fi
+        ((SECONDS < deadline)) || fail "not within ${POLL_SECONDS}s: $what"
+        sleep 0.1
+    done
+}
+
+title_of() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
+# The program's mapped window of a title (empty when there is none).
+window_titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+        if [[ $(title_of "$id") == "$1" ]]; then
+            echo "$id"
+            return
+        fi
+    done
+}
+has_window() { [[ -n $(window_titled "$1") ]]; }
+has_no_window() { [[ -z $(window_titled "$1") ]]; }
+active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
+hex() { printf '0x%x' "$1"; }
+clipboard_is() { [[ $("$selection" CLIPBOARD 2>/dev/null) == "$1" ]]; }
+
+# --- the X server and the window manager -------------------------------------------------
+step "start Xvfb and openbox"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+xvfb_ready() {
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
+    grep -qx '[0-9]\+' "$work/display"
+}
+poll "Xvfb reports its display number" xvfb_ready
+DISPLAY=:$(cat "$work/display")
+export DISPLAY
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+wm_ready() {
+    kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start"
+    wmctrl -m 2>/dev/null | grep -q '^Name: Openbox'
+}
+poll "openbox manages display $DISPLAY" wm_ready
+ok "display $DISPLAY"
+
+# --- find, type, Enter --------------------------------------------------------------------
+step "Ctrl+Shift+F in the main window opens \"$FIND_TITLE\""
+QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+app_pid=$!
+expect_running=1
+poll "the main window is mapped" has_window "$MAIN_TITLE"
+main=$(window_titled "$MAIN_TITLE")
+poll "the main window is active" active_is "$main"
+xdotool key ctrl+shift+f
+poll "the find window is mapped" has_window "$FIND_TITLE"
+find=$(window_titled "$FIND_TITLE")
+poll "the find window is active" active_is "$find"
+ok "find window $(hex "$find")"
+
+step "typing \"$QUERY\" and Enter opens \"$PAGE_TITLE\" with the line selected"
+xdotool type --delay 20 "$QUERY"
+xdotool key Return
+poll "the page is mapped" has_window "$PAGE_TITLE"
+page=$(window_titled "$PAGE_TITLE")
+poll "the page is active" active_is "$page"
+xdotool key ctrl+c
+copied_line() { [[ $("$selection" CLIPBOARD 2>/dev/null) == "$LINE"* ]]; }
+poll "Ctrl+C copies the selected line" copied_line
+copied=$("$selection" CLIPBOARD)
+[[ $copied != *$'\n'* ]] || fail "more than the line is selected: \"$copied\""
+ok "selected \"$copied\""
+
+step "Ctrl+Shift+C copies the selected line as a bare command"
+xdotool key ctrl+shift+c
+poll "the clipboard holds \"$COMMAND\"" clipboard_is "$COMMAND"
+ok "copied \"$COMMAND\""
+
+step "a second Ctrl+Shift+F, from the page, brings back the one find window"
+xdotool key ctrl+shift+f
+poll "the find window is active again" active_is "$find"
+[[ $(window_titled "$FIND_TITLE") == "$find" ]] || fail "a second find window was opened"
+ok "the same window"
+
+# --- the find window counts among the program's windows -----------------------------------
+step "closing the page and the main window leaves the program running with the find window"
+wmctrl -i -c "$(hex "$page")"
+poll "the page is closed" has_no_window "$PAGE_TITLE"
+wmctrl -i -c "$(hex "$main")"
+poll "the main window is closed" has_no_window "$MAIN_TITLE"
+app_ended && fail "the program ended while the find window was open"
+ok "still running"
+
+step "closing the find window, the last one, ends the program with status 0"
+expect_running=0
+wmctrl -i -c "$(hex "$find")"
+poll "the program ends" app_ended
+status=0
+wait "$app_pid" || status=$?
+app_pid=''
+((status == 0)) || fail "the program ended with exit status $status"
+ok "exit status 0"
+
+echo "find: all checks passed"
