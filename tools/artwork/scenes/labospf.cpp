@@ -194,12 +194,44 @@ Scene form49Image1()
     return s;
 }
 
+// Form55: four routers in a row; area 2 and area 0 at the ends reach area 0 only through
+// the transit area 1 in the middle, drawn taller so that its network fits above them.
+Scene form55Image1()
+{
+    Scene s({551, 191}, Backdrop::White);
+    s.labels = serif(11);
+    const double y = 95, d = 124, w = 44, x0 = 275.5 - 1.5 * d;
+    const double x[] = {x0, x0 + d, x0 + 2 * d, x0 + 3 * d};
+    for (int i = 0; i < 4; ++i)
+        router(s, QStringLiteral("r%1").arg(i + 1), {x[i], y}, w);
+    const QString ports[3][2] = {{"f0/0", "f0/0"}, {"f0/1", "f0/1"}, {"f0/0", "f0/0"}};
+    Gap gaps[3];
+    for (int i = 0; i < 3; ++i)
+        gaps[i] = gapBetween(x[i], x[i + 1], w, ports[i][0], ports[i][1], s.labels);
+    const double inset = 4, rySide = 68, ryMiddle = 90;
+    s.area(AreaShape::Ellipse, {x[0] - w / 2 - 44, y - rySide, gaps[1].to - inset - (x[0] - w / 2 - 44), 2 * rySide});
+    s.area(AreaShape::Ellipse, {gaps[0].from + inset, y - ryMiddle, gaps[2].to - gaps[0].from - 2 * inset, 2 * ryMiddle});
+    s.area(AreaShape::Ellipse, {gaps[1].from + inset, y - rySide, x[3] + w / 2 + 44 - gaps[1].from - inset, 2 * rySide});
+    for (int i = 0; i < 3; ++i)
+        s.link(QStringLiteral("r%1").arg(i + 1), QStringLiteral("r%1").arg(i + 2))
+            .port(QStringLiteral("r%1").arg(i + 1), ports[i][0], Place::Below)
+            .port(QStringLiteral("r%1").arg(i + 2), ports[i][1], Place::Below);
+    s.text("192.168.1.0/24", {x[0] + 18, y - 40}, Place::Centre);
+    s.text("192.168.2.0/24", {(x[1] + x[2]) / 2, y - 72}, Place::Centre);
+    s.text("192.168.3.0/24", {x[3] - 18, y - 40}, Place::Centre);
+    s.text("area 2", {x[0] + 22, y + 44}, Place::Centre);
+    s.text("area 1", {(x[1] + x[2]) / 2, y + 74}, Place::Centre);
+    s.text("area 0", {x[3] - 22, y + 44}, Place::Centre);
+    return s;
+}
+
 } // namespace
 
 std::vector<Artwork> labOspfArtwork()
 {
     return {
         fromScene(QStringLiteral("Form47/Image1.jpg"), form47Image1),
+        withAreas(QStringLiteral("Form55/Image1.jpg"), form55Image1, {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4"}}),
         withAreas(QStringLiteral("Form49/Image1.jpg"), form49Image1, {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4"}, {"r4", "r5"}}),
     };
 }
