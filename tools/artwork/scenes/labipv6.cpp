@@ -144,7 +144,7 @@ void adapterProperties(QPainter &p)
     cardIcon(p, adapter.topLeft() + QPointF(5, 4));
     say(p, QStringLiteral("VMware Virtual Ethernet Adapter"), adapter.topLeft() + QPointF(24, 3), w - 26);
 
-    const double listTop = adapter.bottom() + 52;
+    const double listTop = adapter.bottom() + 32;
     say(p, QStringLiteral("此连接使用下列项目(O):"), {x, listTop - 18}, w);
     drawList(p, QRectF(x, listTop, 264, 56),
              {{QStringLiteral("Microsoft 网络的文件和打印机共享"), true},
