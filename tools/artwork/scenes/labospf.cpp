@@ -225,6 +225,71 @@ Scene form55Image1()
     return s;
 }
 
+// Form51: the stub and NSSA areas of the multi-area lab again, with R4's f0/0 carrying
+// a second, secondary network to a RIP router behind a switch. Each link is labelled at
+// one end with the port and the third octet of its network.
+Scene form51Image1()
+{
+    Scene s({576, 543}, Backdrop::White);
+    s.labels = serif(11);
+    const double y = 280, w = 44;
+    const double x[] = {50, 146, 246, 356, 480}; // R1 R2 R3 R4 SW1
+    router(s, "r1", {x[0], y}, w);
+    router(s, "r2", {x[1], y}, w);
+    router(s, "r3", {x[2], y}, w);
+    router(s, "r4", {x[3], y}, w);
+    s.device("sw1", WorkgroupSwitch, {x[4], y}).sized(56).tinted(Tint::Blue).named("SW1");
+    const double y5 = 160, y6 = 400;
+    router(s, "r5", {x[4], y5}, w);
+    router(s, "r6", {x[4], y6}, w);
+
+    const QString row[3] = {"f1/0\n2.0", "f0/0\n3.0", "f1/0\n4.0"};
+    Gap gaps[3];
+    for (int i = 0; i < 3; ++i)
+        gaps[i] = gapBetween(x[i], x[i + 1], w, row[i], {}, s.labels);
+    for (int i = 0; i < 3; ++i)
+        s.link(QStringLiteral("r%1").arg(i + 1), QStringLiteral("r%1").arg(i + 2))
+            .port(QStringLiteral("r%1").arg(i + 1), row[i], Place::Above);
+
+    // Areas 1 and 0 around the row; area 2 reaches up to take in R5 and stops short of R6.
+    const double inset = 4, ry = 92;
+    const double a1Left = x[0] - w / 2 - 16;
+    s.area(AreaShape::Ellipse, {a1Left, y - ry, gaps[1].to - inset - a1Left, 2 * ry});
+    s.area(AreaShape::Ellipse, {gaps[0].from + inset, y - ry, gaps[2].to - gaps[0].from - 2 * inset, 2 * ry});
+    // Its left end lies in the gap of the R2-R3 link, clear of R2's label, and it is as
+    // wide as the two other areas together are to the left, so the drawing stays centred.
+    const double cy = 220, ry2 = 155, left = gaps[1].from + inset, right = 576 - a1Left;
+    const double cx = (left + right) / 2;
+    s.area(AreaShape::Ellipse, {left, cy - ry2, right - left, 2 * ry2});
+    // RIP: R6 alone, with its two port labels.
+    s.area(AreaShape::Ellipse, {x[4] - 70, y6 - 62, 138, 124});
+
+    s.link("r4", "sw1")
+        .port("r4", "f0/0", Place::Above)
+        .note("OSPF\n5.0", Place::Above, 0.58)
+        .note("7.0\nRIP", Place::Below, 0.58);
+    s.link("sw1", "r5").port("r5", "f1/0\n5.0", Place::Right);
+    s.link("sw1", "r6").port("r6", "f1/0\n7.0", Place::Right);
+
+    laptop(s, "pc1", {x[0], 446});
+    s.link("r1", "pc1").port("r1", "f0/0\n1.0", Place::Right);
+    s.caption("pc1", "PC1\nIP：192.168.1.2/24", Place::Below, {20, 0});
+    laptop(s, "pc2", {x[4], 46});
+    s.link("r5", "pc2").port("r5", "f0/0\n6.0", Place::Right);
+    s.caption("pc2", "PC2\n192.168.6.2/24", Place::Left);
+    laptop(s, "pc3", {x[4], 496});
+    s.link("r6", "pc3").port("r6", "f0/0\n8.0", Place::Right);
+    s.caption("pc3", "PC3\n192.168.8.2/24", Place::Left);
+
+    s.text("完全末梢\narea 1", {x[0] + 40, y - 52}, Place::Centre);
+    s.text("area 0", {x[2] - 8, y + 64}, Place::Centre);
+    s.text("area 2\nnssa", {cx - 40, cy - 90}, Place::Centre);
+    s.text("RIP", {x[4] - 44, y6}, Place::Centre);
+    s.mark({288, 4});
+    s.mark({288, 539});
+    return s;
+}
+
 } // namespace
 
 std::vector<Artwork> labOspfArtwork()
@@ -233,6 +298,8 @@ std::vector<Artwork> labOspfArtwork()
         fromScene(QStringLiteral("Form47/Image1.jpg"), form47Image1),
         withAreas(QStringLiteral("Form55/Image1.jpg"), form55Image1, {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4"}}),
         withAreas(QStringLiteral("Form49/Image1.jpg"), form49Image1, {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4"}, {"r4", "r5"}}),
+        withAreas(QStringLiteral("Form51/Image1.jpg"), form51Image1,
+                  {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4", "sw1", "r5"}, {"r6"}}),
     };
 }
 
