@@ -3,10 +3,86 @@
 // with its two branches in their OSPF areas; the third lab draws both together.
 #include "scenes/scenes.h"
 
+#include <QPainterPath>
+
 namespace labguide::artwork::scenes {
 namespace {
 
 using enum DeviceKind;
+
+// Watery areas softened towards white and a pale blue drawing grid around them, under a
+// scene drawn on white. The softer water and the sparse grid keep the large pictures of
+// these labs within the JPEG size of the program's pictures; the scene's own backdrop
+// and area fills are not drawn. The lines and texts of the scene are laid over the paper
+// by multiplication, so their anti-aliased edges blend into it; device bodies, channel
+// ellipses and framed notes are laid over it as drawn.
+QImage paper(const Scene &scene, bool grid, qreal scale)
+{
+    QImage image(scene.size * scale, QImage::Format_RGB32);
+    image.fill(QColor(0xfa, 0xfc, 0xff));
+    QPainter p(&image);
+    p.scale(scale, scale);
+    if (grid) {
+        p.setPen(QPen(QColor(0xe2, 0xeb, 0xf7), 1));
+        constexpr int step = 48;
+        for (int x = step; x < scene.size.width(); x += step)
+            p.drawLine(x, 0, x, scene.size.height());
+        for (int y = step; y < scene.size.height(); y += step)
+            p.drawLine(0, y, scene.size.width(), y);
+    }
+    p.setRenderHint(QPainter::Antialiasing);
+    for (const Area &area : scene.areas) {
+        QImage water = wateryTexture(area.rect.size().toSize() + QSize(2, 2), 7);
+        {
+            QPainter w(&water);
+            w.fillRect(water.rect(), QColor(255, 255, 255, 100));
+        }
+        QBrush brush(water);
+        brush.setTransform(QTransform::fromTranslate(area.rect.left(), area.rect.top()));
+        p.setBrush(brush);
+        p.setPen(QPen(Qt::black, 1.2));
+        p.drawEllipse(area.rect);
+    }
+    return image;
+}
+
+Artwork onPaper(const QString &path, Scene (*build)(), bool grid = true)
+{
+    const QSize size = build().size;
+    return {path, size, [build, grid](QPainter &p) {
+                const Scene scene = build();
+                Scene bare = scene;
+                bare.areas.clear();
+                bare.backdrop = Backdrop::White;
+                // Drawn at the pixel density of the painter, so that a larger copy is as sharp.
+                const qreal scale = p.deviceTransform().m11();
+                QImage ink(scene.size * scale, QImage::Format_RGB32);
+                {
+                    QPainter q(&ink);
+                    q.scale(scale, scale);
+                    renderScene(q, bare);
+                }
+                QPainterPath solid;
+                solid.setFillRule(Qt::WindingFill);
+                for (const Device &device : scene.devices)
+                    solid.addPath(deviceShape(device.kind, deviceBox(device)));
+                for (const Bundle &bundle : scene.bundles)
+                    solid.addEllipse(bundle.rect.adjusted(-1, -1, 1, 1));
+                for (const Text &text : scene.texts)
+                    if (text.of.isEmpty() && text.style.frame == TextStyle::Box)
+                        solid.addRect(textRect(text.text, text.at, text.place, text.style).adjusted(-5, -3, 5, 3));
+
+                QImage image = paper(scene, grid, scale);
+                QPainter q(&image);
+                q.setCompositionMode(QPainter::CompositionMode_Multiply);
+                q.drawImage(0, 0, ink);
+                q.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                q.setClipPath(QTransform::fromScale(scale, scale).map(solid));
+                q.drawImage(0, 0, ink);
+                q.end();
+                p.drawImage(QRectF(QPointF(0, 0), QSizeF(scene.size)), image);
+            }};
+}
 
 Device &coreSwitch(Scene &s, const QString &id, QPointF at)
 {
@@ -21,6 +97,84 @@ Device &accessSwitch(Scene &s, const QString &id, QPointF at)
 Device &laptop(Scene &s, const QString &id, QPointF at)
 {
     return s.device(id, Laptop, at).sized(50).marked();
+}
+
+Device &router(Scene &s, const QString &id, QPointF at)
+{
+    return s.device(id, Router, at).sized(58).marked();
+}
+
+Device &layer3(Scene &s, const QString &id, QPointF at)
+{
+    return s.device(id, Layer3Switch, at).sized(62).marked();
+}
+
+// The routed part of the second and third labs: the headquarters router in the middle,
+// its outside laptop above it, the branches left and right over serial links in their
+// areas, and the core switch pair below it in area 0. `y` is the routers' height, `area0`
+// the disc of area 0; the router's own label is left to the caller.
+struct Headquarters {
+    double y;
+    QRectF area1, area2, area0;
+    double laptopY, branchLaptopY, coreY, spread;
+    double plateAt; // where the networks of the core links stand, as a fraction of the links
+    QString gz, sh;
+};
+
+void drawHeadquarters(Scene &s, const Headquarters &h, double centre)
+{
+    const TextStyle onWater = haloed(sans(12));
+    s.area(AreaShape::Ellipse, h.area1, AreaFill::Watery);
+    s.area(AreaShape::Ellipse, h.area2, AreaFill::Watery);
+    s.area(AreaShape::Ellipse, h.area0, AreaFill::Watery);
+
+    const double gzX = h.area1.center().x(), shX = h.area2.center().x();
+    // How far from the router's centre the texts beside it keep clear of its marks.
+    const double clear = markedBox(router(s, "bj", {centre, h.y})).width() / 2 + 2 * minClearance;
+    router(s, "gz", {gzX, h.y});
+    router(s, "sh", {shX, h.y});
+    s.caption("gz", h.gz, Place::Above, onWater);
+    s.caption("sh", h.sh, Place::Above, onWater);
+
+    laptop(s, "isp", {centre, h.laptopY});
+    s.link("bj", "isp").port("bj", "f3/0", Place::Left).note("192.168.128.16/30", Place::Right);
+
+    s.link("bj", "gz", LinkStyle::Serial).port("bj", "s2/0", Place::Above).port("gz", "s1/0", Place::Above, onWater);
+    s.link("bj", "sh", LinkStyle::Serial).port("bj", "s2/1", Place::Above).port("sh", "s1/0", Place::Above, onWater);
+    // The serial networks under the zig-zags, which fill the middle of the links.
+    // Each stands in the middle of the gap between the branch's area and the router's marks.
+    s.text("192.168.128.8/30", {(h.area1.right() + minClearance + centre - clear) / 2, h.y + 40}, Place::Below);
+    s.text("192.168.128.12/30", {(h.area2.left() - minClearance + centre + clear) / 2, h.y + 40}, Place::Below);
+
+    laptop(s, "gzpc", {gzX, h.branchLaptopY});
+    laptop(s, "shpc", {shX, h.branchLaptopY});
+    s.link("gz", "gzpc").port("gz", "f0/0", Place::Right, onWater);
+    s.link("sh", "shpc").port("sh", "f0/0", Place::Left, onWater);
+    s.caption("gzpc", "192.168.129.0/24", Place::Below, onWater);
+    s.caption("shpc", "192.168.130.0/24", Place::Below, onWater);
+
+    // The core pair in area 0. The networks of the two links stand on white plates across
+    // their lines, where the disc leaves no room beside them.
+    const TextStyle plate = framed(sans(12), TextStyle::Box);
+    layer3(s, "rs1", {centre - h.spread, h.coreY});
+    layer3(s, "rs2", {centre + h.spread, h.coreY});
+    s.caption("rs1", "BJ-RS-1", Place::Below, onWater);
+    s.caption("rs2", "BJ-RS-2", Place::Below, onWater);
+    s.link("bj", "rs1").port("bj", "f0/0", Place::Left).port("rs1", "f0/0", Place::Left, onWater);
+    s.link("bj", "rs2").port("bj", "f1/0", Place::Right).port("rs2", "f0/0", Place::Right, onWater);
+    const double t = h.plateAt;
+    s.text("192.168.128.0/30", {centre - t * h.spread, h.y + t * (h.coreY - h.y)}, Place::Centre, plate);
+    s.text("192.168.128.4/30", {centre + t * h.spread, h.y + t * (h.coreY - h.y)}, Place::Centre, plate);
+
+    // The two links between the switches, gathered into one channel.
+    const auto point = [&s](const QString &id, QPointF at) { s.device(id, Anchor, at); };
+    point("a1", {centre - h.spread, h.coreY - 4});
+    point("b1", {centre + h.spread, h.coreY - 4});
+    point("a2", {centre - h.spread, h.coreY + 8});
+    point("b2", {centre + h.spread, h.coreY + 8});
+    s.link("a1", "b1");
+    s.link("a2", "b2");
+    s.bundle({centre - 9, h.coreY - 12, 18, 28}, AreaFill::White);
 }
 
 // Form68: the campus of the first lab. The core pair joined by two links, each access
@@ -76,12 +230,29 @@ Scene form68Image1()
     return s;
 }
 
+// Form70: the second lab. The headquarters router joins the two branches over PPP and
+// the core switch pair in area 0, and reaches the outside through its f3/0.
+Scene form70Image1()
+{
+    Scene s({619, 492}, Backdrop::White);
+    const TextStyle onWater = haloed(sans(12));
+    const double centre = 309.5;
+    drawHeadquarters(s, {.y = 150, .area1 = {12, 70, 136, 350}, .area2 = {471, 70, 136, 350},
+                         .area0 = {169.5, 202, 280, 280}, .laptopY = 36, .branchLaptopY = 286, .coreY = 392,
+                         .spread = 86, .plateAt = 0.76, .gz = "GZ-R-1", .sh = "SH-R-1"}, centre);
+    s.text("AREA1", {80, 84}, Place::Below, onWater);
+    s.text("AREA2", {539, 84}, Place::Below, onWater);
+    s.text("AREA0", {centre, 462}, Place::Centre, onWater);
+    return s;
+}
+
 } // namespace
 
 std::vector<Artwork> labComprehensiveArtwork()
 {
     return {
         fromScene(QStringLiteral("Form68/Image1.jpg"), form68Image1),
+        onPaper(QStringLiteral("Form70/Image1.jpg"), form70Image1),
     };
 }
 
