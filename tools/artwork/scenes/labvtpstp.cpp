@@ -32,18 +32,23 @@ Scene form32Image1()
     struct Pc {
         const char *id, *sw, *port;
         double x;
-        Place place; // of the port label, seen from the switch
+        Place place; // of the port label: outside the fan of links where it has room
+        double along = 0; // on a link too short for a label beside it: this far from the switch
     };
     const Pc pcs[] = {
         {"pc1", "sw1", "f0/1", 48, Place::Left},
-        {"pc2", "sw1", "f0/2", 122, Place::Left},
-        {"pc3", "sw1", "f0/3", 240, Place::Right},
+        {"pc2", "sw1", "f0/2", 122, Place::Right},
+        {"pc3", "sw1", "f0/3", 240, Place::Right, 26},
         {"pc4", "sw2", "f0/1", 372, Place::Left},
         {"pc5", "sw2", "f0/2", 490, Place::Right},
     };
     for (const Pc &pc : pcs) {
         s.device(QString::fromLatin1(pc.id), DesktopPc, {pc.x, 258}).sized(44);
-        s.link(QString::fromLatin1(pc.sw), QString::fromLatin1(pc.id)).label(QString::fromLatin1(pc.sw), pc.port, pc.place, 26);
+        Link &link = s.link(QString::fromLatin1(pc.sw), QString::fromLatin1(pc.id));
+        if (pc.along > 0)
+            link.label(QString::fromLatin1(pc.sw), pc.port, pc.place, pc.along);
+        else
+            link.port(QString::fromLatin1(pc.sw), pc.port, pc.place);
     }
     const auto vlan = [&s](double left, double right, const QString &name) {
         s.area(AreaShape::Rectangle, {left, 228, right - left, 84});
