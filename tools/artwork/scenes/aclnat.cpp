@@ -214,15 +214,15 @@ Scene form77Image1()
     s.labels = sans(14);
     s.text("思科 NAT 转换", {282, 14}, Place::Below, bold(sans(24, palette::red)));
 
-    const double x = 150;
+    const double x = 143;
     s.device("r", Router, {x, 130}).sized(72).marked();
     s.caption("r", "ROUTER", Place::Above, bold(sans(14)));
-    s.device("net", Cloud, {370, 130}).sized(150);
-    s.text("Internet", {370, 134}, Place::Centre, bold(sans(16, palette::red)));
+    s.device("net", Cloud, {363, 130}).sized(150);
+    s.text("Internet", {363, 134}, Place::Centre, bold(sans(16, palette::red)));
     s.link("r", "net", LinkStyle::DoubleArrow).note("外部接口", Place::Above, 0.5);
 
-    s.device("host", DesktopPc, {490, 300}).sized(64).marked();
-    s.link("net", "host").through({490, 130});
+    s.device("host", DesktopPc, {483, 300}).sized(64).marked();
+    s.link("net", "host").through({483, 130});
     s.caption("host", "外网IP", Place::Below, sans(14, palette::red));
 
     s.device("sw", WorkgroupSwitch, {x, 292}).sized(96).marked();
@@ -255,7 +255,9 @@ Scene form77Image2()
         .port("out", "s0/0", Place::Above)
         .port("out", "133.0.0.8", Place::Below, red);
 
-    s.device("sw", WorkgroupSwitch, {x, 276}).sized(96).marked();
+    // The switch stands high enough that the steep lines to the PCs leave it through its
+    // bottom, clear of its connection marks.
+    s.device("sw", WorkgroupSwitch, {x, 240}).sized(96).marked();
     s.link("ra", "sw").port("ra", "e0/0", Place::Left).port("ra", "10.10.1.9", Place::Right, red);
 
     const double xs[] = {65, 195, 325, 455};
