@@ -32,10 +32,10 @@ Scene form36Image2()
 {
     Scene s({526, 338}, Backdrop::BlueGrid);
     const TextStyle oval = framed(sans(12), TextStyle::Oval);
-    s.device("sw", Layer3Switch, {158, 106}).sized(84).tinted(Tint::Blue).marked();
+    s.device("sw", Layer3Switch, {166, 96}).sized(84).tinted(Tint::Blue).marked();
     s.caption("sw", "vlan20 20.0.0.1\nvlan30 30.0.0.1", Place::Above);
     s.device("client", DesktopPc, {70, 250}).sized(58).marked();
-    s.device("server", DesktopPc, {308, 250}).sized(58).marked();
+    s.device("server", DesktopPc, {300, 250}).sized(58).marked();
     s.link("sw", "client");
     s.link("sw", "server").note("DHCP服务器", Place::Centre, 0.7, oval);
     s.caption("client", "自动获取");
