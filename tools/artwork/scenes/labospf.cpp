@@ -290,6 +290,81 @@ Scene form51Image1()
     return s;
 }
 
+// Form53: RIP, area 0 and area 1 along a row of four routers, R2 and R3 summarising the
+// loopback networks of R1 and R4. The full port addresses are too long for the links, so
+// each router carries its ports above it; the ellipses are centred on that row of texts,
+// where they are widest, so that their ends pass between them, and the loopback lists
+// stand under R1 and R4 below the ellipses.
+Scene form53Image1()
+{
+    Scene s({547, 228}, Backdrop::White);
+    s.labels = serif(11);
+    const QString captions[4] = {"F0/0\n192.168.1.1/24", "F0/0 192.168.1.2/24\nF0/1 192.168.2.1/24",
+                                 "F0/1 192.168.2.2/24\nF0/0 192.168.3.1/24", "F0/0\n192.168.3.2/24"};
+    const QString loopbacks[2] = {"loopback\n200.0.63.0/24\n200.0.64.0/24\n200.0.65.0/24\n200.0.66.0/24",
+                                  "loopback\n172.16.1.0/24\n172.16.2.0/24\n172.16.3.0/24\n172.16.4.0/24"};
+    const double w = 44, ry = 66, margin = 10, inset = 24;
+    const double captionHeight = textRect(captions[1], {}, Place::Centre, s.labels).height();
+    const QSizeF list = textRect(loopbacks[0], {}, Place::Centre, s.labels).size();
+    const double routerHeight = deviceSize(Router, w).height();
+
+    // The captions side by side with equal gaps, the outer ones set in from the outer ends
+    // far enough for R1 and R4 to lie inside their ellipses.
+    double widths = 0;
+    for (const QString &c : captions)
+        widths += widthOf(c, s.labels);
+    const double gap = (547 - 2 * inset - widths) / 3;
+    double x[4], gapMiddle[3], left = inset;
+    for (int i = 0; i < 4; ++i) {
+        const double cw = widthOf(captions[i], s.labels);
+        x[i] = left + cw / 2;
+        left += cw + gap;
+        if (i < 3)
+            gapMiddle[i] = left - gap / 2;
+    }
+
+    // RIP spans R1 and R2, area 0 R2 and R3, area 1 R3 and R4; in the middle gap the ends of
+    // RIP and area 1 pass each other, each near the far side of it.
+    const double reach = gap / 2 - minClearance - 1;
+    const QRectF spans[3] = {{margin, 0, gapMiddle[1] + reach - margin, 0},
+                             {gapMiddle[0], 0, gapMiddle[2] - gapMiddle[0], 0},
+                             {gapMiddle[1] - reach, 0, 547 - margin - (gapMiddle[1] - reach), 0}};
+    // The loopback lists start under the outline of the outer areas, at their lowest over
+    // the list; the whole drawing, from the top of the ellipses to the foot of the lists,
+    // is centred.
+    const auto below = [&](const QRectF &span, double at) { // the outline's depth under the centre
+        const double rx = span.width() / 2, cx = span.center().x();
+        double lowest = 0;
+        for (double px = at - list.width() / 2; px <= at + list.width() / 2; px += 1)
+            lowest = std::max(lowest, ry * std::sqrt(std::max(0.0, 1 - std::pow((px - cx) / rx, 2))));
+        return lowest;
+    };
+    const double listTop = below(spans[0], x[0]) + minClearance;
+    const double cy = (228 - listTop - list.height() + ry) / 2;
+    const double y = cy + captionHeight / 2 + minClearance + routerHeight / 2;
+    for (const QRectF &span : spans)
+        s.area(AreaShape::Ellipse, {span.left(), cy - ry, span.width(), 2 * ry});
+
+    for (int i = 0; i < 4; ++i) {
+        const QString id = QStringLiteral("r%1").arg(i + 1);
+        router(s, id, {x[i], y}, w);
+        s.caption(id, captions[i], Place::Above);
+    }
+    for (int i = 0; i < 3; ++i)
+        s.link(QStringLiteral("r%1").arg(i + 1), QStringLiteral("r%1").arg(i + 2));
+    s.text(loopbacks[0], {x[0], cy + listTop}, Place::Below);
+    s.text(loopbacks[1], {x[3], cy + listTop}, Place::Below);
+
+    // The names above the captions; area 0's where the ends of the two others part.
+    const double names = cy - 52;
+    s.text("RIP", {x[0] + 46, names}, Place::Centre);
+    s.text("area 0", {gapMiddle[1], names}, Place::Centre);
+    s.text("area 1", {x[3] - 46, names}, Place::Centre);
+    s.mark({273.5, 4});
+    s.mark({273.5, 224});
+    return s;
+}
+
 } // namespace
 
 std::vector<Artwork> labOspfArtwork()
@@ -300,6 +375,7 @@ std::vector<Artwork> labOspfArtwork()
         withAreas(QStringLiteral("Form49/Image1.jpg"), form49Image1, {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4"}, {"r4", "r5"}}),
         withAreas(QStringLiteral("Form51/Image1.jpg"), form51Image1,
                   {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4", "sw1", "r5"}, {"r6"}}),
+        withAreas(QStringLiteral("Form53/Image1.jpg"), form53Image1, {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4"}}),
     };
 }
 
