@@ -19,10 +19,27 @@ struct Artwork {
 
 const std::vector<Artwork> &catalogue();
 
-// Draws one picture into an image of its size (transparent where it draws nothing).
-QImage renderArtwork(const Artwork &artwork);
+// Draws one picture into an image of its size times `scale` (transparent where it draws
+// nothing). The drawing works in the picture's own pixels at every scale: the image
+// carries the scale as its device-pixel ratio, and the painter maps it.
+QImage renderArtwork(const Artwork &artwork, int scale = 1);
+
+// An image for a drawing that paints into a picture of its own before it reaches `p`
+// (to post-process its pixels): `size` in the picture's pixels, at the resolution `p`
+// paints at, so that the picture drawn at twice its size stays sharp. Its
+// devicePixelRatio() is that scale; a painter opened on it works in the picture's pixels.
+QImage canvasFor(const QPainter &p, QSize size, QImage::Format format = QImage::Format_RGB32);
 
 // Encodes the image in the format of the file name. Returns an empty string or the error.
 QString writeArtwork(const QImage &image, const QString &file);
+
+// The picture drawn at twice its size, for screens of device-pixel ratio 2, is written
+// beside `file` (the 1x picture's name) as NAME@2x.png or NAME@2x.jpg, whichever is
+// smaller: a PNG is lossless, so it wins whenever it is no larger than the JPEG of the
+// quality of the 1x pictures. A GIF's 2x picture keeps the GIF's palette of at most 255
+// colours, as a palette PNG; an icon's is a PNG with its transparency. The file of the
+// other format, left by an earlier run, is removed. Returns the file written, or sets
+// `error`.
+QString writeHighDensity(const QImage &image, const QString &file, QString *error);
 
 } // namespace labguide::artwork

@@ -3,6 +3,9 @@
 //   labguide-artwork --out content/pictures          every picture
 //   labguide-artwork --out DIR --only Form7/Image1   pictures whose path starts so
 //   labguide-artwork --sheet contact-sheet.png       the review sheet
+//
+// Every picture is written twice from the same drawing: at its own size (Image1.jpg) and
+// at twice its size for high-density screens, beside it (Image1@2x.png or Image1@2x.jpg).
 #include "artwork.h"
 #include "sheet.h"
 
@@ -14,6 +17,10 @@
 #include <cstdio>
 
 using namespace labguide::artwork;
+
+namespace {
+constexpr qint64 maxJpegBytes = 70000;
+}
 
 int main(int argc, char **argv)
 {
@@ -58,10 +65,29 @@ int main(int argc, char **argv)
             }
             const qint64 bytes = QFileInfo(file).size();
             // The program's pictures stay small: no JPEG of it is larger than this.
-            const bool tooLarge = art.path.endsWith(QLatin1String(".jpg")) && bytes > 70000;
+            const bool tooLarge = art.path.endsWith(QLatin1String(".jpg")) && bytes > maxJpegBytes;
             std::printf("%-22s %4d x %-4d %7lld bytes%s\n", qPrintable(art.path), art.size.width(), art.size.height(),
                         static_cast<long long>(bytes), tooLarge ? "  TOO LARGE" : "");
             failures += tooLarge;
+        }
+        // The 2x pictures after every 1x one: drawing at twice the size leaves the font
+        // engine's glyph caches otherwise than the 1x pictures alone would, and the 1x
+        // files must come out as they do without them.
+        for (const Artwork &art : chosen) {
+            const QString file = dir.filePath(art.path);
+            QString error;
+            const QString denseFile = writeHighDensity(renderArtwork(art, 2), file, &error);
+            if (denseFile.isEmpty()) {
+                std::fprintf(stderr, "%s at 2x: %s\n", qPrintable(file), qPrintable(error));
+                ++failures;
+                continue;
+            }
+            // Four times the pixels: four times the room.
+            const qint64 denseBytes = QFileInfo(denseFile).size();
+            const bool denseTooLarge = denseBytes > 4 * maxJpegBytes;
+            std::printf("%-22s %4d x %-4d %7lld bytes%s\n", qPrintable(dir.relativeFilePath(denseFile)), 2 * art.size.width(),
+                        2 * art.size.height(), static_cast<long long>(denseBytes), denseTooLarge ? "  TOO LARGE" : "");
+            failures += denseTooLarge;
         }
     }
     if (parser.isSet(sheet)) {

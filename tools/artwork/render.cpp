@@ -225,19 +225,17 @@ void drawNotes(QPainter &p, const Scene &scene, const Link &link, const QPolygon
 
 void drawBorder(QPainter &p, const Scene &scene)
 {
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Qt::black, 1));
-    const int w = scene.size.width() - 1, h = scene.size.height() - 1;
+    // Strips one picture pixel wide, filled rather than stroked, so that they cover whole
+    // pixels at every scale the picture is drawn at.
+    const double w = scene.size.width(), h = scene.size.height();
     if (scene.border & Qt::TopEdge)
-        p.drawLine(0, 0, w, 0);
+        p.fillRect(QRectF(0, 0, w, 1), Qt::black);
     if (scene.border & Qt::BottomEdge)
-        p.drawLine(0, h, w, h);
+        p.fillRect(QRectF(0, h - 1, w, 1), Qt::black);
     if (scene.border & Qt::LeftEdge)
-        p.drawLine(0, 0, 0, h);
+        p.fillRect(QRectF(0, 0, 1, h), Qt::black);
     if (scene.border & Qt::RightEdge)
-        p.drawLine(w, 0, w, h);
-    p.restore();
+        p.fillRect(QRectF(w - 1, 0, 1, h), Qt::black);
 }
 
 } // namespace
