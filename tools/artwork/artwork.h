@@ -15,6 +15,9 @@ struct Artwork {
     QString path; // under content/pictures; the extension picks the format (jpg, gif, ico)
     QSize size;
     std::function<void(QPainter &)> draw;
+    // What the picture shows, in a few sentences for a student who cannot see it (read out
+    // by a screen reader): written beside the picture as NAME.txt, UTF-8. Empty for none.
+    QString description;
 };
 
 const std::vector<Artwork> &catalogue();

@@ -6,11 +6,13 @@
 //
 // Every picture is written twice from the same drawing: at its own size (Image1.jpg) and
 // at twice its size for high-density screens, beside it (Image1@2x.png or Image1@2x.jpg).
+// A picture's description for screen readers goes beside it too, as Image1.txt.
 #include "artwork.h"
 #include "sheet.h"
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -69,6 +71,15 @@ int main(int argc, char **argv)
             std::printf("%-22s %4d x %-4d %7lld bytes%s\n", qPrintable(art.path), art.size.width(), art.size.height(),
                         static_cast<long long>(bytes), tooLarge ? "  TOO LARGE" : "");
             failures += tooLarge;
+
+            if (!art.description.isEmpty()) {
+                QFile text(QFileInfo(file).dir().filePath(QFileInfo(file).completeBaseName() + QLatin1String(".txt")));
+                if (!text.open(QIODevice::WriteOnly | QIODevice::Truncate)
+                    || text.write(art.description.toUtf8() + '\n') < 0) {
+                    std::fprintf(stderr, "%s: %s\n", qPrintable(text.fileName()), qPrintable(text.errorString()));
+                    ++failures;
+                }
+            }
         }
         // The 2x pictures after every 1x one: drawing at twice the size leaves the font
         // engine's glyph caches otherwise than the 1x pictures alone would, and the 1x

@@ -162,6 +162,12 @@ void drawBanner(QPainter &p)
     p.drawText(QRectF(180, 142, 256, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("YUNFAN ACADEMY · LANXI CAMPUS"));
 }
 
+QString bannerDescription()
+{
+    return QStringLiteral("云帆学苑岚溪校区的横幅。深蓝色的底上，左边是一枚圆形校徽，画着海浪上的一艘白色帆船；"
+                          "右边是白色大字“云帆学苑”，下面是“岚溪校区”和英文YUNFAN ACADEMY · LANXI CAMPUS。");
+}
+
 // A router seen from above at a steeper angle than the pictures' routers, so that its
 // four arrows stay visible at 32 and 16 px; a firm outline, since the mask is on or off.
 void drawIcon(QPainter &p)

@@ -2,6 +2,7 @@
 #include "scenes/scenes.h"
 
 namespace labguide::artwork::scenes {
+namespace {
 
 using enum DeviceKind;
 
@@ -25,6 +26,11 @@ Scene form11Image1()
     return s;
 }
 
+constexpr QStringView form11Image1Description =
+    u"拓扑图：单臂路由，上方一台路由器，中间一台交换机，下方两台笔记本电脑。"
+    u"路由器用一条链路接到交换机的f0/0端口，这个接口分成两个子接口：f0/0.1地址192.168.1.1/24，f0/0.2地址192.168.2.1/24。"
+    u"交换机f0/1端口接vlan2的电脑，IP为192.168.1.2/24；f0/2端口接vlan3的电脑，IP为192.168.2.2/24。";
+
 // Form11, right: the lab devices themselves, as their front panels. One sans family
 // throughout; the panels print their port names at the standard label size.
 Scene form11Image2()
@@ -42,6 +48,11 @@ Scene form11Image2()
     s.caption("hb", "Host B", Place::Below, sans(12));
     return s;
 }
+
+constexpr QStringView form11Image2Description =
+    u"实验设备的前面板：上方是路由器Router A（2811），中间是交换机Switch A（S3026），下方是两台主机Host A和Host B。"
+    u"Router A的E0/0口插着网线，Switch A的E0/1、E0/2和E0/8口插着网线，图中没有画出连线。"
+    u"Host A上标着TFTP，它是TFTP服务器。";
 
 // Form8: three routers on serial links, a host at each end. Each interface label
 // stands at its own router: the serial addresses in a row over the routers (the middle
@@ -68,6 +79,22 @@ Scene form8Image1()
     s.caption("pca", "192.168.1.2/24");
     s.caption("pcc", "192.168.4.2/24");
     return s;
+}
+
+constexpr QStringView form8Image1Description =
+    u"拓扑图：三台路由器从左到右用串行链路连成一排，两端的路由器下方各接一台笔记本电脑。"
+    u"左路由器s0/0为192.168.2.1/24，与中间路由器的s0/0（192.168.2.2/24）相连；中间路由器的s0/1为192.168.3.1/24，与右路由器的s0/0（192.168.3.2/24）相连。"
+    u"左路由器f0/1为192.168.1.1/24，下接电脑192.168.1.2/24；右路由器f0/1为192.168.4.1/24，下接电脑192.168.4.2/24。";
+
+} // namespace
+
+std::vector<Artwork> routingArtwork()
+{
+    return {
+        fromScene(QStringLiteral("Form11/Image1.jpg"), form11Image1, form11Image1Description),
+        fromScene(QStringLiteral("Form11/Image2.jpg"), form11Image2, form11Image2Description),
+        fromScene(QStringLiteral("Form8/Image1.jpg"), form8Image1, form8Image1Description),
+    };
 }
 
 } // namespace labguide::artwork::scenes

@@ -8,23 +8,14 @@
 
 namespace labguide::artwork::scenes {
 
-// Switch basics and virtual terminals.
-Scene form7Image1();
+// A picture drawn from a scene, for the catalogue, with what it shows in words (see
+// Artwork::description).
+Artwork fromScene(const QString &path, Scene (*build)(), QStringView description = {});
 
-// VLANs across switches.
-Scene form3Image1();
-Scene form23Image1();
-Scene form5Image1();
-
-// Router-on-a-stick and static routes.
-Scene form11Image1();
-Scene form11Image2();
-Scene form8Image1();
-
-// A picture drawn from a scene, for the catalogue.
-Artwork fromScene(const QString &path, Scene (*build)());
-
-// The pictures of the later subjects, each group listed by its own file.
+// The pictures of each subject, each group listed by its own file.
+std::vector<Artwork> switchBasicsArtwork();
+std::vector<Artwork> vlanArtwork();
+std::vector<Artwork> routingArtwork();
 std::vector<Artwork> stpAndSwitchingArtwork();
 std::vector<Artwork> frameRelayAndPppArtwork();
 std::vector<Artwork> aclAndNatArtwork();
@@ -40,6 +31,7 @@ std::vector<Artwork> labComprehensiveArtwork();
 // The main window's banner and the application icon: free drawings, not scenes.
 inline constexpr QSize bannerSize{453, 180};
 void drawBanner(QPainter &p);
+QString bannerDescription();
 inline constexpr QSize iconSize{32, 32};
 void drawIcon(QPainter &p);
 

@@ -2,6 +2,7 @@
 #include "scenes/scenes.h"
 
 namespace labguide::artwork::scenes {
+namespace {
 
 using enum DeviceKind;
 
@@ -16,6 +17,17 @@ Scene form7Image1()
     s.link("sw", "pc").port("sw", "f0/3", Place::Right);
     s.caption("pc", "vlan2 192.168.1.2");
     return s;
+}
+
+constexpr QStringView form7Image1Description =
+    u"拓扑图：一台交换机和一台笔记本电脑。笔记本电脑接在交换机的f0/3端口上。"
+    u"笔记本电脑属于vlan2，IP地址为192.168.1.2，从它登录交换机的虚拟终端。";
+
+} // namespace
+
+std::vector<Artwork> switchBasicsArtwork()
+{
+    return {fromScene(QStringLiteral("Form7/Image1.jpg"), form7Image1, form7Image1Description)};
 }
 
 } // namespace labguide::artwork::scenes

@@ -3,6 +3,7 @@
 #include "scenes/scenes.h"
 
 namespace labguide::artwork::scenes {
+namespace {
 
 using enum DeviceKind;
 
@@ -25,6 +26,10 @@ Scene form3Image1()
     return s;
 }
 
+constexpr QStringView form3Image1Description =
+    u"拓扑图：交换机A和交换机B左右并排，通过各自的f0/1端口相连。"
+    u"每台交换机的f0/2端口向下连接一个网段，两个网段都标为vlan2。";
+
 // Form23: GVRP between two S9500 switches.
 Scene form23Image1()
 {
@@ -37,6 +42,10 @@ Scene form23Image1()
     s.text("lab.example.com", {471, 114}, Place::AboveLeft, sans(11, QColor(0, 0, 0, 38)));
     return s;
 }
+
+constexpr QStringView form23Image1Description =
+    u"拓扑图：两台S9500交换机，左边是S9500A，右边是S9500B。"
+    u"S9500A的E3/1/1端口与S9500B的E4/1/1端口用一条链路相连，GVRP在这条链路上传播VLAN注册信息。";
 
 // Form5: primary VLANs 5 and 4 with secondary VLANs 2 and 3 on two Huawei switches.
 Scene form5Image1()
@@ -67,6 +76,23 @@ Scene form5Image1()
         s.caption(pc, QStringLiteral("%1\n%2").arg(h.vlan, h.ip));
     }
     return s;
+}
+
+constexpr QStringView form5Image1Description =
+    u"拓扑图：两台交换机通过各自的f0/1端口相连，每台交换机的f0/2、f0/3、f0/4端口各接一台笔记本电脑，六台电脑同在10.65.1.0网段。"
+    u"左边交换机：f0/2接vlan5的10.65.1.1，f0/3接vlan2的10.65.1.2，f0/4接vlan3的10.65.1.3。"
+    u"右边交换机：f0/2接vlan4的10.65.1.4，f0/3接vlan2的10.65.1.5，f0/4接vlan3的10.65.1.6。"
+    u"vlan5和vlan4是主vlan，vlan2和vlan3是子vlan。";
+
+} // namespace
+
+std::vector<Artwork> vlanArtwork()
+{
+    return {
+        fromScene(QStringLiteral("Form3/Image1.jpg"), form3Image1, form3Image1Description),
+        fromScene(QStringLiteral("Form23/Image1.jpg"), form23Image1, form23Image1Description),
+        fromScene(QStringLiteral("Form5/Image1.jpg"), form5Image1, form5Image1Description),
+    };
 }
 
 } // namespace labguide::artwork::scenes
