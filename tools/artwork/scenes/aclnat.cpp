@@ -43,6 +43,12 @@ Scene form17Image1()
     return s;
 }
 
+constexpr QStringView form17Image1Description =
+    u"拓扑图：Cisco访问控制列表实验，五台路由器，其中PC1和PC2两台路由器扮演主机。"
+    u"PC1（f0/0 10.10.1.10/24）接公共外部路由器的f1/0（10.10.1.1/24），PC2（f0/0 10.10.2.10/24）接它的f2/0（10.10.2.1/24）。"
+    u"公共外部路由器的f0/0（192.168.1.10/24）接实验路由器的f0/0（192.168.1.1/24）。"
+    u"实验路由器的f1/0（172.16.1.1/24）接测试服务器的f0/0（172.16.1.10/24）。";
+
 // Form17, right: the Huawei ACL lab as the routers' front panels. Every panel is the
 // same 2811 face; serial cables leave their plugs upwards, Ethernet cables downwards,
 // so that no cable crosses a panel, a port name or another cable.
@@ -206,6 +212,12 @@ void form17Image2(QPainter &p)
     drawText(p, QStringLiteral("Router E"), e + QPointF(0, -3), Place::AboveRight, title);
 }
 
+constexpr QStringView form17Image2Description =
+    u"实验设备的前面板：五台2811路由器Router A到Router E和两台主机。"
+    u"串口线把Router A的S0/0和Router B的S0/0分别接到Router C的S0/0和S0/1。"
+    u"网线把Router C的E0/0接到Router D的E0/0，把Router D的E0/1接到Router E的E0/1。"
+    u"Router A的E0/0接Host A（TFTP服务器，192.168.3.2），Router B的E0/0接Host B（192.168.5.2）。";
+
 // Form77: the two NAT drawings on graph paper. Both are shown shrunk to 425 px height,
 // so their labels are a size larger than usual to stay readable there.
 Scene form77Image1()
@@ -236,6 +248,10 @@ Scene form77Image1()
     s.caption("pc2", "PC2");
     return s;
 }
+
+constexpr QStringView form77Image1Description =
+    u"拓扑图：思科NAT转换。路由器ROUTER的外部接口连到Internet，Internet另一侧是一台外网主机，标为外网IP。"
+    u"ROUTER的F0/0接交换机的F0/0，交换机下接内网的PC1和PC2。";
 
 Scene form77Image2()
 {
@@ -275,10 +291,14 @@ Scene form77Image2()
     return s;
 }
 
+constexpr QStringView form77Image2Description =
+    u"拓扑图：华为NAT转换。路由器RA的s0/0（133.0.0.7）接外网路由器的s0/0（133.0.0.8）。"
+    u"RA的e0/0（10.10.1.9）接一台交换机，交换机的e0/1到e0/4分别接PC1（10.10.1.1）、PC2（10.10.1.2）、PC3（10.10.1.3）和PC4（10.20.1.1）。";
+
 // Light-blue graph paper under a scene drawn on white: the paper shows wherever the
 // scene left the white untouched. Finer or darker squares would not fit these pictures
 // into a small JPEG.
-Artwork onGraphPaper(const QString &path, Scene (*build)())
+Artwork onGraphPaper(const QString &path, Scene (*build)(), QStringView description)
 {
     const QSize size = build().size;
     return {path, size, [build](QPainter &p) {
@@ -298,7 +318,8 @@ Artwork onGraphPaper(const QString &path, Scene (*build)())
                             row[x] = (x % step == 0 || y % step == 0) ? line : paper;
                 }
                 p.drawImage(0, 0, image);
-            }};
+            },
+            description.toString()};
 }
 
 } // namespace
@@ -306,10 +327,10 @@ Artwork onGraphPaper(const QString &path, Scene (*build)())
 std::vector<Artwork> aclAndNatArtwork()
 {
     return {
-        fromScene(QStringLiteral("Form17/Image1.jpg"), form17Image1),
-        {QStringLiteral("Form17/Image2.jpg"), form17Image2Size, form17Image2},
-        onGraphPaper(QStringLiteral("Form77/Image1.jpg"), form77Image1),
-        onGraphPaper(QStringLiteral("Form77/Image2.jpg"), form77Image2),
+        fromScene(QStringLiteral("Form17/Image1.jpg"), form17Image1, form17Image1Description),
+        {QStringLiteral("Form17/Image2.jpg"), form17Image2Size, form17Image2, form17Image2Description.toString()},
+        onGraphPaper(QStringLiteral("Form77/Image1.jpg"), form77Image1, form77Image1Description),
+        onGraphPaper(QStringLiteral("Form77/Image2.jpg"), form77Image2, form77Image2Description),
     };
 }
 

@@ -136,6 +136,11 @@ void form20Image1(QPainter &p)
     drawText(p, QStringLiteral("Router C"), c + QPointF(face2621W / 2, -4), Place::Above, title);
 }
 
+constexpr QStringView form20Image1Description =
+    u"实验设备的前面板：三台Quidway 2621路由器Router A、Router B、Router C自左上向右下排成阶梯，下方有两台主机Host A和Host B。"
+    u"网线把Router A的E1接到Router B的E0，把Router B的E1接到Router C的E0。"
+    u"Router A的E0接Host A，Host A上标着TFTP，是TFTP服务器；Router C的E1接Host B。";
+
 // Form20, lower: three routers on one Ethernet switch, each with a loopback.
 Scene form20Image2()
 {
@@ -161,6 +166,11 @@ Scene form20Image2()
     return s;
 }
 
+constexpr QStringView form20Image2Description =
+    u"拓扑图：三台路由器RouterA、RouterB、RouterC都接在同一台以太网交换机上。"
+    u"各路由器Fa0/0的地址：RouterA为192.168.1.1/24，RouterB为192.168.1.2/24，RouterC为192.168.1.3/24。"
+    u"各路由器的环回接口Lo0：RouterA为192.168.31.11/32，RouterB为192.168.31.22/32，RouterC为192.168.31.33/32。";
+
 // Form29: two routers on a serial link, a laptop behind each.
 Scene form29Image1()
 {
@@ -176,14 +186,18 @@ Scene form29Image1()
     return s;
 }
 
+constexpr QStringView form29Image1Description =
+    u"拓扑图：两台路由器左右并排，用一条串行链路连接两边的s0/0接口，VPN建在这两台路由器之间。"
+    u"每台路由器的f0/0接口向下各接一台笔记本电脑，代表两端的内部网络。";
+
 } // namespace
 
 std::vector<Artwork> ospfAndVpnArtwork()
 {
     return {
-        {QStringLiteral("Form20/Image1.jpg"), form20Size, form20Image1},
-        fromScene(QStringLiteral("Form20/Image2.jpg"), form20Image2),
-        fromScene(QStringLiteral("Form29/Image1.jpg"), form29Image1),
+        {QStringLiteral("Form20/Image1.jpg"), form20Size, form20Image1, form20Image1Description.toString()},
+        fromScene(QStringLiteral("Form20/Image2.jpg"), form20Image2, form20Image2Description),
+        fromScene(QStringLiteral("Form29/Image1.jpg"), form29Image1, form29Image1Description),
     };
 }
 

@@ -128,6 +128,10 @@ void form24Image1(QPainter &p)
     p.restore();
 }
 
+constexpr QStringView form24Image1Description =
+    u"两台S3026交换机的前面板：上方是Switch A，下方是Switch B，每台都有E0/1到E0/8八个端口。"
+    u"两根红色网线把Switch A的E0/7和E0/8分别接到Switch B的E0/7和E0/8，两台交换机之间是两条并行的链路。";
+
 // Form2: two switches joined by the two links of one EtherChannel.
 Scene form2Image1()
 {
@@ -150,6 +154,10 @@ Scene form2Image1()
     return s;
 }
 
+constexpr QStringView form2Image1Description =
+    u"拓扑图：交换机A和交换机B左右并排，用两条平行链路相连，两条链路组成一个以太通道。"
+    u"上面一条连接两边的f0/1端口，下面一条连接两边的f0/2端口。";
+
 // Form74: a layer-3 switch routes between VLANs 2 and 3 of the layer-2 switch under it.
 // The page shows both pictures squeezed into narrower rectangles, so each is drawn for
 // the size it is shown at and widened to its stored size: on the page the letters and
@@ -158,6 +166,14 @@ struct LayerThreeLab {
     QString title;
     QString uplink, left, right; // port names
 };
+
+QString layerThreeDescription(const LayerThreeLab &lab)
+{
+    return QStringLiteral("拓扑图：%1。上方一台三层交换机，它的%2端口连到下方二层交换机的%2端口。"
+                          "二层交换机的%3端口接一台电脑，属于vlan 2，IP为192.168.10.2；"
+                          "%4端口接另一台电脑，属于vlan 3，IP为192.168.20.2。三层交换机在两个vlan之间路由。")
+        .arg(lab.title, lab.uplink, lab.left, lab.right);
+}
 
 Scene layerThree(QSize shown, const LayerThreeLab &lab)
 {
@@ -189,12 +205,14 @@ Scene layerThree(QSize shown, const LayerThreeLab &lab)
 
 Artwork widened(const QString &path, QSize stored, QSize shown, const LayerThreeLab &lab)
 {
-    return {path, stored, [=](QPainter &p) {
+    return {path, stored,
+            [=](QPainter &p) {
                 p.save();
                 p.scale(double(stored.width()) / shown.width(), double(stored.height()) / shown.height());
                 renderScene(p, layerThree(shown, lab));
                 p.restore();
-            }};
+            },
+            layerThreeDescription(lab)};
 }
 
 } // namespace
@@ -202,8 +220,8 @@ Artwork widened(const QString &path, QSize stored, QSize shown, const LayerThree
 std::vector<Artwork> stpAndSwitchingArtwork()
 {
     return {
-        {QStringLiteral("Form24/Image1.jpg"), form24Size, form24Image1},
-        fromScene(QStringLiteral("Form2/Image1.jpg"), form2Image1),
+        {QStringLiteral("Form24/Image1.jpg"), form24Size, form24Image1, form24Image1Description.toString()},
+        fromScene(QStringLiteral("Form2/Image1.jpg"), form2Image1, form2Image1Description),
         widened(QStringLiteral("Form74/Image1.jpg"), {525, 378}, {437, 377},
                 {QStringLiteral("思科三层交换配置"), QStringLiteral("f0/0"), QStringLiteral("f0/1"), QStringLiteral("f0/2")}),
         widened(QStringLiteral("Form74/Image2.jpg"), {546, 449}, {433, 377},

@@ -29,6 +29,11 @@ Scene form14Image1()
     return s;
 }
 
+constexpr QStringView form14Image1Description =
+    u"拓扑图：Cisco帧中继实验，路由器R1和R2分别接在中间的帧中继交换机FrameSW两侧。"
+    u"R1的s0/0接FrameSW的s0/0，DLCI为100，R1的IP为192.168.50.1。"
+    u"R2的s0/0接FrameSW的s1/0，DLCI为200，R2的IP为192.168.50.2。";
+
 // Form14, bottom: the Huawei lab, Router A and Router B on one DLCI.
 Scene form14Image2()
 {
@@ -42,6 +47,10 @@ Scene form14Image2()
     s.text("DLCI=100", {(left + right) / 2, bottom - 4}, Place::Above);
     return s;
 }
+
+constexpr QStringView form14Image2Description =
+    u"拓扑图：华为帧中继实验，路由器Router A和Router B由一条帧中继链路相连，DLCI为100。"
+    u"Router A的IP为202.38.163.251，Router B的IP为202.38.163.252。";
 
 // Form26: two routers on a serial link, the PPP lab.
 Scene form26Image1()
@@ -60,14 +69,18 @@ Scene form26Image1()
     return s;
 }
 
+constexpr QStringView form26Image1Description =
+    u"拓扑图：PPP实验，路由器router1和router2用一条串行链路相连，两端都是s0/0接口。"
+    u"router1的IP为10.10.10.1，router2的IP为10.10.10.100。";
+
 } // namespace
 
 std::vector<Artwork> frameRelayAndPppArtwork()
 {
     return {
-        fromScene(QStringLiteral("Form14/Image1.jpg"), form14Image1),
-        fromScene(QStringLiteral("Form14/Image2.jpg"), form14Image2),
-        fromScene(QStringLiteral("Form26/Image1.gif"), form26Image1),
+        fromScene(QStringLiteral("Form14/Image1.jpg"), form14Image1, form14Image1Description),
+        fromScene(QStringLiteral("Form14/Image2.jpg"), form14Image2, form14Image2Description),
+        fromScene(QStringLiteral("Form26/Image1.gif"), form26Image1, form26Image1Description),
     };
 }
 
