@@ -5,7 +5,9 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -168,11 +170,38 @@ QWidget *createPicture(const ControlDef &c, QWidget *parent)
     auto *picture = new QLabel(parent);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setScaledContents(c.stretch);
-    picture->setPixmap(QPixmap::fromImage(decodePicture(c.picture)));
+    picture->setPixmap(picturePixmap(c.picture, parent ? parent->devicePixelRatioF() : qGuiApp->devicePixelRatio()));
     return picture;
 }
 
 } // namespace
+
+QPixmap picturePixmap(std::string_view resourcePath, qreal devicePixelRatio)
+{
+    const QString path = toQString(resourcePath);
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    if (devicePixelRatio > 1 && dot > 0) {
+        for (const QLatin1String extension : {QLatin1String("png"), QLatin1String("jpg")}) {
+            const QString dense = path.left(dot) + QLatin1String("@2x.") + extension;
+            if (!QFile::exists(dense))
+                continue;
+            QImage image = QImageReader(dense).read();
+            if (image.isNull())
+                break;
+            if (!qFuzzyCompare(devicePixelRatio, 2.0)) {
+                // Resampled once, smoothly, to the screen's own pixels; drawn 1:1 from then on.
+                const QSize logical = image.size() / 2;
+                image = image.scaled((QSizeF(logical) * devicePixelRatio).toSize(), Qt::IgnoreAspectRatio,
+                                     Qt::SmoothTransformation);
+                image.setDevicePixelRatio(devicePixelRatio);
+            } else {
+                image.setDevicePixelRatio(2);
+            }
+            return QPixmap::fromImage(std::move(image));
+        }
+    }
+    return QPixmap::fromImage(decodePicture(resourcePath));
+}
 
 void selectLine(QWidget *textBox, int line)
 {

@@ -3,6 +3,7 @@
 
 #include "ui/pagedef.h"
 
+#include <QPixmap>
 #include <QPushButton>
 
 #include <functional>
@@ -23,6 +24,13 @@ protected:
 // Builds the control as a child of parent, with its objectName set to the control's name.
 // onClick is called for a button's clicks.
 QWidget *createControl(const ControlDef &control, QWidget *parent, const std::function<void()> &onClick);
+
+// An embedded picture for a widget on a screen of the given device-pixel ratio. Above 1,
+// the picture drawn at twice its size (NAME@2x.png or NAME@2x.jpg beside NAME.jpg) where
+// there is one, covering the same logical size: sharp at ratio 2, smoothly resampled to
+// the screen's pixels at other ratios. At ratio 1, or without a 2x picture, the picture
+// itself; only the file shown is decoded.
+QPixmap picturePixmap(std::string_view resourcePath, qreal devicePixelRatio);
 
 // Selects a line (from 1) of a text box, gives the box the focus and scrolls the line into
 // view. Nothing happens for a control that is no text box or a line it does not have.

@@ -26,7 +26,7 @@ PageWindow::PageWindow(const PageDef &page, Perform perform)
     if (!page.background.empty()) {
         auto *background = new QLabel(m_client);
         background->setObjectName(QStringLiteral("background"));
-        background->setPixmap(QPixmap::fromImage(decodePicture(page.background)));
+        background->setPixmap(picturePixmap(page.background, devicePixelRatioF()));
         background->adjustSize();
     }
     buildControls();
