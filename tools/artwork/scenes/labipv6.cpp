@@ -29,6 +29,11 @@ Scene form65Image1()
     return s;
 }
 
+constexpr QStringView form65Image1Description =
+    u"拓扑图：IPv6实验，路由器R1和R2左右相连，R1下方接一台笔记本电脑。"
+    u"R1的f1/0（2001:1002::1/64）接R2的f1/0（2001:1002::2/64）；R2的环回接口loopback 0为2001::1/64。"
+    u"R1的f0/0（2001:1001::1/64）接笔记本电脑，它是真机(VM1)，地址为2001:1001::2。";
+
 // Form66: three dialogs of a Chinese desktop of the period, overlapping on the desktop,
 // the steps of adding the IPv6 protocol to the host's virtual adapter.
 const QColor ink(0x10, 0x10, 0x10);
@@ -216,6 +221,12 @@ void protocolChoice(QPainter &p)
     drawButton(p, QRectF(client.right() - 76, client.bottom() - 29, 70, 23), QStringLiteral("取消"));
 }
 
+constexpr QStringView form66Image1Description =
+    u"截图：在主机的虚拟网卡上添加IPv6协议，桌面上叠着三个对话框。"
+    u"最后面是“VMware Network Adapter VMnet1 属性”的常规页，连接时使用VMware Virtual Ethernet Adapter，项目列表有Microsoft 网络的文件和打印机共享、Network Monitor Driver和Internet 协议 (TCP/IP)。"
+    u"右上是“选择网络组件类型”，在客户端、服务、协议中选中了协议。"
+    u"最前面是“选择网络协议”，厂商Microsoft，选中了Microsoft TCP/IP 版本 6，然后单击“确定”。";
+
 void form66Image1(QPainter &p)
 {
     drawBackdrop(p, Backdrop::Desktop, QRectF(0, 0, 555, 401));
@@ -229,8 +240,8 @@ void form66Image1(QPainter &p)
 std::vector<Artwork> labIpv6Artwork()
 {
     return {
-        fromScene(QStringLiteral("Form65/Image1.jpg"), form65Image1),
-        {QStringLiteral("Form66/Image1.jpg"), {555, 401}, form66Image1},
+        fromScene(QStringLiteral("Form65/Image1.jpg"), form65Image1, form65Image1Description),
+        {QStringLiteral("Form66/Image1.jpg"), {555, 401}, form66Image1, form66Image1Description.toString()},
     };
 }
 

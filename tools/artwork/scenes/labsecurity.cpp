@@ -78,6 +78,12 @@ Scene form57Image1()
     return s;
 }
 
+constexpr QStringView form57Image1Description =
+    u"拓扑图：HSRP实验，路由器R1在最上方，f0/2接笔记本电脑PC5，f0/1接三层交换机sw1的f0/1，f0/0接三层交换机sw2的f0/0。"
+    u"sw1和sw2之间有f0/2接f0/2、f0/3接f0/3两条链路，组成以太通道。"
+    u"下面两台接入交换机：sw3的f0/4接sw1的f0/4，f0/5接sw2的f0/5；sw4的f0/4接sw2的f0/4，f0/5接sw1的f0/5。"
+    u"sw3的f0/1接PC1，f0/2接PC2；sw4的f0/1接PC3，f0/2接PC4。PC1在vlan 1，PC2和PC3在vlan 2，PC4在vlan 3。";
+
 // Form59: four routers in a row. Each address stands beside its own router: the port
 // facing left above the router, the port facing right below it.
 Scene form59Image1()
@@ -107,6 +113,10 @@ Scene form59Image1()
     return s;
 }
 
+constexpr QStringView form59Image1Description =
+    u"拓扑图：四台路由器R1、R2、R3、R4从左到右连成一排。"
+    u"R1的f0/0（192.168.1.2/24）接R2的f0/0（192.168.1.1/24）；R2的f1/0（192.168.2.1/24）接R3的f1/0（192.168.2.2/24）；R3的f0/0（192.168.3.1/24）接R4的f0/0（192.168.3.2/24）。";
+
 // Form61: NAT on graph paper. The devices carry no names, only blue connection marks;
 // the lower right of the sheet stays empty.
 Scene form61Image1()
@@ -134,6 +144,11 @@ Scene form61Image1()
     return s;
 }
 
+constexpr QStringView form61Image1Description =
+    u"拓扑图：NAT实验，一台交换机和四台路由器，设备都没有标名字。"
+    u"交换机在左上方，它的f0/0接右边路由器的f0/0，这台路由器的地址为202.0.0.1/24；它的f0/1接最右边路由器的f0/0，两端地址为20.0.0.1/24和20.0.0.2/24。"
+    u"交换机的f0/1和f0/2向下接两台路由器，地址为202.0.0.2/24和202.0.0.3/24，它们与交换机同在202.0.0.0/24网段。";
+
 // Form63: the public network of three routers in a frame, and a LAN hanging from each
 // end router far below it.
 Scene form63Image1()
@@ -160,9 +175,14 @@ Scene form63Image1()
     return s;
 }
 
+constexpr QStringView form63Image1Description =
+    u"拓扑图：VPN实验，方框标为公网，框内三台路由器R1、R2、R3从左到右相连。"
+    u"R1的f1/0接R2的f1/0，网段200.1.1.0/24；R2的f0/0接R3的f0/0，网段100.1.1.0/24。"
+    u"R1的f0/0向下接PC1（192.168.50.2/24，网段192.168.50.0/24）；R3的f1/0向下接PC2（192.168.60.2/24，网段192.168.60.0/24）。";
+
 // Light-blue graph paper under a scene drawn on white: the paper shows wherever the
 // scene left the white untouched.
-Artwork onGraphPaper(const QString &path, Scene (*build)())
+Artwork onGraphPaper(const QString &path, Scene (*build)(), QStringView description)
 {
     const QSize size = build().size;
     return {path, size, [build](QPainter &p) {
@@ -182,7 +202,8 @@ Artwork onGraphPaper(const QString &path, Scene (*build)())
                             row[x] = (x % step == 0 || y % step == 0) ? line : paper;
                 }
                 p.drawImage(0, 0, image);
-            }};
+            },
+            description.toString()};
 }
 
 } // namespace
@@ -190,10 +211,10 @@ Artwork onGraphPaper(const QString &path, Scene (*build)())
 std::vector<Artwork> labHsrpAclNatVpnArtwork()
 {
     return {
-        fromScene(QStringLiteral("Form57/Image1.jpg"), form57Image1),
-        fromScene(QStringLiteral("Form59/Image1.jpg"), form59Image1),
-        onGraphPaper(QStringLiteral("Form61/Image1.jpg"), form61Image1),
-        fromScene(QStringLiteral("Form63/Image1.jpg"), form63Image1),
+        fromScene(QStringLiteral("Form57/Image1.jpg"), form57Image1, form57Image1Description),
+        fromScene(QStringLiteral("Form59/Image1.jpg"), form59Image1, form59Image1Description),
+        onGraphPaper(QStringLiteral("Form61/Image1.jpg"), form61Image1, form61Image1Description),
+        fromScene(QStringLiteral("Form63/Image1.jpg"), form63Image1, form63Image1Description),
     };
 }
 

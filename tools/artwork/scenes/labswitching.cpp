@@ -26,6 +26,10 @@ Scene form36Image1()
     return s;
 }
 
+constexpr QStringView form36Image1Description =
+    u"拓扑图：交换机作DHCP服务器。上方一台三层交换机，标着DHCP，下接两台电脑。"
+    u"左边的电脑在vlan 20，右边的在vlan 30，两台都标为桥接PC。";
+
 // Form36, right: the switch relays the DHCP requests of VLAN 20 to the server PC in
 // VLAN 30, which hands out addresses from one pool per VLAN.
 Scene form36Image2()
@@ -44,6 +48,11 @@ Scene form36Image2()
     s.text("20.0.0.66-20.0.0.118\n30.0.0.66-30.0.0.118", {360, 240}, Place::BelowRight);
     return s;
 }
+
+constexpr QStringView form36Image2Description =
+    u"拓扑图：DHCP中继。上方一台三层交换机，vlan20的地址为20.0.0.1，vlan30的地址为30.0.0.1，下接两台电脑。"
+    u"左边是客户机，地址标为自动获取；右边是DHCP服务器，地址为30.0.0.2。"
+    u"服务器旁列出dhcp地址池：20.0.0.66-20.0.0.118和30.0.0.66-30.0.0.118。";
 
 // Form39: SW1 and SW2 share the root bridges of VLANs 2 to 5, route between them and
 // run RIP with R1; SW3 to SW6 hang on both of them. Links to the core switches start at
@@ -125,14 +134,21 @@ Scene form39Image1()
     return s;
 }
 
+constexpr QStringView form39Image1Description =
+    u"拓扑图：两台三层核心交换机SW1和SW2用f0/1、f0/2两条链路相连；SW1为VLAN 2、3的根桥，VLAN 4、5的备份根桥，SW2为VLAN 2、3的备份根桥，VLAN 4、5的根桥。"
+    u"SW1上vlan 2到vlan 5的地址为192.168.1.1/24到192.168.4.1/24，SW2上为192.168.1.2/24到192.168.4.2/24。"
+    u"SW2的f0/0接路由器R1的f0/0（192.168.5.0/24网段），R1的f0/1接PC9（192.168.6.0/24网段）。"
+    u"下面四台接入交换机SW3到SW6，各有两条上行链路：SW3、SW4、SW5、SW6的f0/3、f0/4、f0/5、f0/6接SW1的同名端口，f0/7、f0/8、f0/9、f0/10接SW2的同名端口。"
+    u"每台接入交换机的f0/1、f0/2各接一台笔记本电脑PC1到PC8：PC1到PC3在vlan 2，PC4、PC5在vlan 3，PC6、PC7在vlan 4，PC8在vlan 5。";
+
 } // namespace
 
 std::vector<Artwork> labSwitchingArtwork()
 {
     return {
-        fromScene(QStringLiteral("Form36/Image1.jpg"), form36Image1),
-        fromScene(QStringLiteral("Form36/Image2.jpg"), form36Image2),
-        fromScene(QStringLiteral("Form39/Image1.jpg"), form39Image1),
+        fromScene(QStringLiteral("Form36/Image1.jpg"), form36Image1, form36Image1Description),
+        fromScene(QStringLiteral("Form36/Image2.jpg"), form36Image2, form36Image2Description),
+        fromScene(QStringLiteral("Form39/Image1.jpg"), form39Image1, form39Image1Description),
     };
 }
 

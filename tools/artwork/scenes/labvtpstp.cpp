@@ -65,6 +65,12 @@ Scene form32Image1()
     return s;
 }
 
+constexpr QStringView form32Image1Description =
+    u"拓扑图：两台路由器R1、R2，两台交换机SW1、SW2，六台电脑。"
+    u"R1的f0/0接SW1的f0/0，做单臂路由：子接口f0/0.1为20.0.0.1，f0/0.2为30.0.0.1；R1的f1/0（10.0.0.1）接R2的f1/0（10.0.0.2），R2的f0/0（40.0.0.1）接PC9（40.0.0.2）。"
+    u"SW1和SW2通过各自的f0/5相连。SW1的f0/1、f0/2接VLAN 2的PC1（20.0.0.2）和PC2（20.0.0.3），f0/3接VLAN 3的PC3（30.0.0.2）。"
+    u"SW2的f0/1接VLAN 2的PC4（20.0.0.4），f0/2接VLAN 3的PC5（30.0.0.3）。";
+
 // Form34: per-VLAN spanning tree over four switches. The core pair A and B bundle their
 // two links and share the root bridges; the access switches C and D each have an
 // uplink to both.
@@ -116,13 +122,19 @@ Scene form34Image1()
     return s;
 }
 
+constexpr QStringView form34Image1Description =
+    u"PVST实验拓扑图：四台交换机，上排C和D（都有VLAN 1-4），下排A和B。"
+    u"A和B之间有两条链路，f0/1接f0/1，f0/2接f0/2，捆绑成一个以太通道；A是VLAN 1-2的根网桥，B是VLAN 3-4的根网桥。"
+    u"C的f0/15接A的f0/15，f0/14接B的f0/14；D的f0/15接B的f0/15，f0/14接A的f0/14。"
+    u"C的f0/1接PC1，D的f0/1接PC2。";
+
 } // namespace
 
 std::vector<Artwork> labVtpStpArtwork()
 {
     return {
-        fromScene(QStringLiteral("Form32/Image1.jpg"), form32Image1),
-        fromScene(QStringLiteral("Form34/Image1.jpg"), form34Image1),
+        fromScene(QStringLiteral("Form32/Image1.jpg"), form32Image1, form32Image1Description),
+        fromScene(QStringLiteral("Form34/Image1.jpg"), form34Image1, form34Image1Description),
     };
 }
 

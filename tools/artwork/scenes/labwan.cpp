@@ -29,6 +29,10 @@ Scene form41Image1()
     return s;
 }
 
+constexpr QStringView form41Image1Description =
+    u"拓扑图：路由器R1和R2分别接在中间的帧中继交换机两侧。"
+    u"R1的s0/0（ip 192.168.1.1/24）接帧中继交换机的s0/0，DLCI为102；帧中继交换机的s1/0接R2的s0/0（ip 192.168.1.2/24），DLCI为201。";
+
 // Form43 and Form46: PPP on the serial link between R1 and R2.
 Scene pppImage()
 {
@@ -42,13 +46,16 @@ Scene pppImage()
     return s;
 }
 
+constexpr QStringView pppImageDescription =
+    u"拓扑图：路由器R1和R2用一条串行链路相连，两端都是S0/0接口，链路上运行PPP。";
+
 } // namespace
 
 std::vector<Artwork> labWanArtwork()
 {
     return {
-        fromScene(QStringLiteral("Form41/Image1.jpg"), form41Image1),
-        fromScene(QStringLiteral("Form43/Image1.jpg"), pppImage),
+        fromScene(QStringLiteral("Form41/Image1.jpg"), form41Image1, form41Image1Description),
+        fromScene(QStringLiteral("Form43/Image1.jpg"), pppImage, pppImageDescription),
     };
 }
 
