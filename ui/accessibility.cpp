@@ -194,13 +194,15 @@ void describePicture(QLabel &picture, std::string_view resourcePath)
     path.truncate(path.lastIndexOf(u'.'));
     QFile file(path + QLatin1String(".txt"));
     const QString description = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+    picture.setAccessibleDescription(description);
     if (description.isEmpty()) {
         picture.setAccessibleName(QString::fromUtf16(genericPictureName));
         return;
     }
-    const qsizetype stop = description.indexOf(u'。');
-    picture.setAccessibleName(stop < 0 ? description : description.left(stop));
-    picture.setAccessibleDescription(description);
+    // Named by its first sentence, or the first clause of a long one.
+    static const QRegularExpression stop(QStringLiteral("[。；]"));
+    const qsizetype end = description.indexOf(stop);
+    picture.setAccessibleName(end < 0 ? description : description.left(end));
 }
 
 QString textBoxName(const PageDef &page, const ControlDef &box, const QString &text)

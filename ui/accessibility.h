@@ -4,9 +4,10 @@
 // Buttons and labels are named by their captions and windows by their titles (Qt does
 // that already); this adds the names Qt cannot know. A text box is named by the heading
 // above it, or else by its page and what it holds. A picture is named by the first
-// sentence of its description and described by the whole of it: the description is the
-// UTF-8 text beside the picture among the resources (Image1.txt beside Image1.jpg), read
-// when the window is built. The controls of a window are read in its tab order.
+// sentence (or clause) of its description and described by the whole of it: the
+// description is the UTF-8 text beside the picture among the resources (Image1.txt beside
+// Image1.jpg), read when the window is built. The controls of a window are read in its
+// tab order.
 #pragma once
 
 #include "ui/pagedef.h"

@@ -1,5 +1,6 @@
 #include "ui/controls.h"
 
+#include "ui/accessibility.h"
 #include "ui/commandcopy.h"
 #include "ui/toolkit.h"
 
@@ -171,6 +172,7 @@ QWidget *createPicture(const ControlDef &c, QWidget *parent)
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setScaledContents(c.stretch);
     picture->setPixmap(picturePixmap(c.picture, parent ? parent->devicePixelRatioF() : qGuiApp->devicePixelRatio()));
+    describePicture(*picture, c.picture);
     return picture;
 }
 

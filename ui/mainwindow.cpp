@@ -1,5 +1,6 @@
 #include "ui/mainwindow.h"
 
+#include "ui/accessibility.h"
 #include "ui/toolkit.h"
 
 #include <QHash>
@@ -46,6 +47,7 @@ MainWindow::MainWindow(const PageDef &page, Perform perform)
     }
 
     m_menuBar->setObjectName(QStringLiteral("menuBar"));
+    nameMenus(*this);
     // The bar's height at the window's width: one line when the titles fit.
     const int barHeight = std::max(m_menuBar->heightForWidth(width()), m_menuBar->sizeHint().height());
     m_menuBar->setGeometry(0, 0, width(), barHeight);

@@ -1,5 +1,6 @@
 #include "ui/pagewindow.h"
 
+#include "ui/accessibility.h"
 #include "ui/controls.h"
 #include "ui/toolkit.h"
 
@@ -20,6 +21,7 @@ PageWindow::PageWindow(const PageDef &page, Perform perform)
     setObjectName(toQString(page.name));
     setWindowTitle(toQString(page.title));
     setWindowIcon(pageIcon(page.icon));
+    installPageAccessibility();
 
     m_client->setObjectName(QStringLiteral("client"));
     m_client->resize(toPixels(page.clientWidth), toPixels(page.clientHeight));
@@ -28,8 +30,10 @@ PageWindow::PageWindow(const PageDef &page, Perform perform)
         background->setObjectName(QStringLiteral("background"));
         background->setPixmap(picturePixmap(page.background, devicePixelRatioF()));
         background->adjustSize();
+        describePicture(*background, page.background);
     }
     buildControls();
+    nameControls(page, *m_client);
     setClientTop(0);
     if (!page.showInTaskbar)
         skipTaskbar(*this);

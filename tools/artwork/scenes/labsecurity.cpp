@@ -79,7 +79,8 @@ Scene form57Image1()
 }
 
 constexpr QStringView form57Image1Description =
-    u"拓扑图：HSRP实验，路由器R1在最上方，f0/2接笔记本电脑PC5，f0/1接三层交换机sw1的f0/1，f0/0接三层交换机sw2的f0/0。"
+    u"拓扑图：HSRP实验，一台路由器R1，两台三层交换机sw1、sw2，两台接入交换机sw3、sw4，五台笔记本电脑。"
+    u"R1在最上方，f0/2接PC5，f0/1接sw1的f0/1，f0/0接sw2的f0/0。"
     u"sw1和sw2之间有f0/2接f0/2、f0/3接f0/3两条链路，组成以太通道。"
     u"下面两台接入交换机：sw3的f0/4接sw1的f0/4，f0/5接sw2的f0/5；sw4的f0/4接sw2的f0/4，f0/5接sw1的f0/5。"
     u"sw3的f0/1接PC1，f0/2接PC2；sw4的f0/1接PC3，f0/2接PC4。PC1在vlan 1，PC2和PC3在vlan 2，PC4在vlan 3。";
