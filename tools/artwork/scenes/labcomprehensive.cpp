@@ -16,15 +16,15 @@ using enum DeviceKind;
 // and area fills are not drawn. The lines and texts of the scene are laid over the paper
 // by multiplication, so their anti-aliased edges blend into it; device bodies, channel
 // ellipses and framed notes are laid over it as drawn.
-QImage paper(const Scene &scene, bool grid, qreal scale)
+QImage paper(const Scene &scene, bool grid, int whiten, qreal scale)
 {
     QImage image(scene.size * scale, QImage::Format_RGB32);
-    image.fill(QColor(0xfa, 0xfc, 0xff));
+    image.fill(grid ? QColor(0xfa, 0xfc, 0xff) : QColor(Qt::white));
     QPainter p(&image);
     p.scale(scale, scale);
     if (grid) {
         p.setPen(QPen(QColor(0xe2, 0xeb, 0xf7), 1));
-        constexpr int step = 48;
+        constexpr int step = 24;
         for (int x = step; x < scene.size.width(); x += step)
             p.drawLine(x, 0, x, scene.size.height());
         for (int y = step; y < scene.size.height(); y += step)
@@ -33,23 +33,20 @@ QImage paper(const Scene &scene, bool grid, qreal scale)
     p.setRenderHint(QPainter::Antialiasing);
     for (const Area &area : scene.areas) {
         QImage water = wateryTexture(area.rect.size().toSize() + QSize(2, 2), 7);
-        {
-            QPainter w(&water);
-            w.fillRect(water.rect(), QColor(255, 255, 255, 100));
-        }
+        QPainter(&water).fillRect(water.rect(), QColor(255, 255, 255, whiten));
         QBrush brush(water);
         brush.setTransform(QTransform::fromTranslate(area.rect.left(), area.rect.top()));
         p.setBrush(brush);
-        p.setPen(QPen(Qt::black, 1.2));
+        p.setPen(Qt::NoPen);
         p.drawEllipse(area.rect);
     }
     return image;
 }
 
-Artwork onPaper(const QString &path, Scene (*build)(), bool grid = true)
+Artwork onPaper(const QString &path, Scene (*build)(), bool grid, int whiten)
 {
     const QSize size = build().size;
-    return {path, size, [build, grid](QPainter &p) {
+    return {path, size, [build, grid, whiten](QPainter &p) {
                 const Scene scene = build();
                 Scene bare = scene;
                 bare.areas.clear();
@@ -72,7 +69,7 @@ Artwork onPaper(const QString &path, Scene (*build)(), bool grid = true)
                     if (text.of.isEmpty() && text.style.frame == TextStyle::Box)
                         solid.addRect(textRect(text.text, text.at, text.place, text.style).adjusted(-5, -3, 5, 3));
 
-                QImage image = paper(scene, grid, scale);
+                QImage image = paper(scene, grid, whiten, scale);
                 QPainter q(&image);
                 q.setCompositionMode(QPainter::CompositionMode_Multiply);
                 q.drawImage(0, 0, ink);
@@ -82,6 +79,14 @@ Artwork onPaper(const QString &path, Scene (*build)(), bool grid = true)
                 q.end();
                 p.drawImage(QRectF(QPointF(0, 0), QSizeF(scene.size)), image);
             }};
+}
+
+// The second and third pictures show no connection marks: their devices are many, and
+// the marks would crowd them.
+void withoutMarks(Scene &s)
+{
+    for (Device &device : s.devices)
+        device.marks = false;
 }
 
 Device &coreSwitch(Scene &s, const QString &id, QPointF at)
@@ -118,12 +123,12 @@ struct Headquarters {
     QRectF area1, area2, area0;
     double laptopY, branchLaptopY, coreY, spread;
     double plateAt; // where the networks of the core links stand, as a fraction of the links
+    bool campus;    // access switches hang below the core pair
     QString gz, sh;
 };
 
 void drawHeadquarters(Scene &s, const Headquarters &h, double centre)
 {
-    const TextStyle onWater = haloed(sans(12));
     s.area(AreaShape::Ellipse, h.area1, AreaFill::Watery);
     s.area(AreaShape::Ellipse, h.area2, AreaFill::Watery);
     s.area(AreaShape::Ellipse, h.area0, AreaFill::Watery);
@@ -133,14 +138,14 @@ void drawHeadquarters(Scene &s, const Headquarters &h, double centre)
     const double clear = markedBox(router(s, "bj", {centre, h.y})).width() / 2 + 2 * minClearance;
     router(s, "gz", {gzX, h.y});
     router(s, "sh", {shX, h.y});
-    s.caption("gz", h.gz, Place::Above, onWater);
-    s.caption("sh", h.sh, Place::Above, onWater);
+    s.caption("gz", h.gz, Place::Above);
+    s.caption("sh", h.sh, Place::Above);
 
     laptop(s, "isp", {centre, h.laptopY});
     s.link("bj", "isp").port("bj", "f3/0", Place::Left).note("192.168.128.16/30", Place::Right);
 
-    s.link("bj", "gz", LinkStyle::Serial).port("bj", "s2/0", Place::Above).port("gz", "s1/0", Place::Above, onWater);
-    s.link("bj", "sh", LinkStyle::Serial).port("bj", "s2/1", Place::Above).port("sh", "s1/0", Place::Above, onWater);
+    s.link("bj", "gz", LinkStyle::Serial).port("bj", "s2/0", Place::Above).port("gz", "s1/0", Place::Above);
+    s.link("bj", "sh", LinkStyle::Serial).port("bj", "s2/1", Place::Above).port("sh", "s1/0", Place::Above);
     // The serial networks under the zig-zags, which fill the middle of the links.
     // Each stands in the middle of the gap between the branch's area and the router's marks.
     s.text("192.168.128.8/30", {(h.area1.right() + minClearance + centre - clear) / 2, h.y + 40}, Place::Below);
@@ -148,33 +153,41 @@ void drawHeadquarters(Scene &s, const Headquarters &h, double centre)
 
     laptop(s, "gzpc", {gzX, h.branchLaptopY});
     laptop(s, "shpc", {shX, h.branchLaptopY});
-    s.link("gz", "gzpc").port("gz", "f0/0", Place::Right, onWater);
-    s.link("sh", "shpc").port("sh", "f0/0", Place::Left, onWater);
-    s.caption("gzpc", "192.168.129.0/24", Place::Below, onWater);
-    s.caption("shpc", "192.168.130.0/24", Place::Below, onWater);
+    s.link("gz", "gzpc").port("gz", "f0/0", Place::Right);
+    s.link("sh", "shpc").port("sh", "f0/0", Place::Left);
+    s.caption("gzpc", "192.168.129.0/24", Place::Below);
+    s.caption("shpc", "192.168.130.0/24", Place::Below);
 
     // The core pair in area 0. The networks of the two links stand on white plates across
     // their lines, where the disc leaves no room beside them.
-    const TextStyle plate = framed(sans(12), TextStyle::Box);
+    const TextStyle plate = framed(s.labels, TextStyle::Box);
     layer3(s, "rs1", {centre - h.spread, h.coreY});
     layer3(s, "rs2", {centre + h.spread, h.coreY});
-    s.caption("rs1", "BJ-RS-1", Place::Below, onWater);
-    s.caption("rs2", "BJ-RS-2", Place::Below, onWater);
-    s.link("bj", "rs1").port("bj", "f0/0", Place::Left).port("rs1", "f0/0", Place::Left, onWater);
-    s.link("bj", "rs2").port("bj", "f1/0", Place::Right).port("rs2", "f0/0", Place::Right, onWater);
+    // Under the switches, or, where uplinks leave them downwards, above them on the outer side.
+    const Place captionPlace = h.campus ? Place::Above : Place::Below;
+    const QPointF outwards(h.campus ? -26 : 0, 0);
+    s.caption("rs1", "BJ-RS-1", captionPlace, outwards);
+    s.caption("rs2", "BJ-RS-2", captionPlace, -outwards);
+    s.link("bj", "rs1").port("bj", "f0/0", Place::Left).port("rs1", "f0/0", h.campus ? Place::Right : Place::Left);
+    s.link("bj", "rs2").port("bj", "f1/0", Place::Right).port("rs2", "f0/0", h.campus ? Place::Left : Place::Right);
     const double t = h.plateAt;
     s.text("192.168.128.0/30", {centre - t * h.spread, h.y + t * (h.coreY - h.y)}, Place::Centre, plate);
     s.text("192.168.128.4/30", {centre + t * h.spread, h.y + t * (h.coreY - h.y)}, Place::Centre, plate);
 
-    // The two links between the switches, gathered into one channel.
+    // The two links between the switches, gathered into one channel. They start inside
+    // the switches, which are drawn over them.
     const auto point = [&s](const QString &id, QPointF at) { s.device(id, Anchor, at); };
     point("a1", {centre - h.spread, h.coreY - 4});
     point("b1", {centre + h.spread, h.coreY - 4});
     point("a2", {centre - h.spread, h.coreY + 8});
     point("b2", {centre + h.spread, h.coreY + 8});
-    s.link("a1", "b1");
-    s.link("a2", "b2");
-    s.bundle({centre - 9, h.coreY - 12, 18, 28}, AreaFill::White);
+    Link &upper = s.link("a1", "b1");
+    if (h.campus)
+        upper.label("a1", "f0/1", Place::AboveRight, 40).label("b1", "f0/1", Place::AboveLeft, 40);
+    Link &lower = s.link("a2", "b2");
+    if (h.campus)
+        lower.label("a2", "f0/2", Place::BelowRight, 40).label("b2", "f0/2", Place::BelowLeft, 40);
+    s.bundle({centre - 9, h.coreY - 12, 18, 28}, h.campus ? AreaFill::Green : AreaFill::White);
 }
 
 // Form68: the campus of the first lab. The core pair joined by two links, each access
@@ -235,14 +248,73 @@ Scene form68Image1()
 Scene form70Image1()
 {
     Scene s({619, 492}, Backdrop::White);
-    const TextStyle onWater = haloed(sans(12));
     const double centre = 309.5;
     drawHeadquarters(s, {.y = 150, .area1 = {12, 70, 136, 350}, .area2 = {471, 70, 136, 350},
                          .area0 = {169.5, 202, 280, 280}, .laptopY = 36, .branchLaptopY = 286, .coreY = 392,
-                         .spread = 86, .plateAt = 0.76, .gz = "GZ-R-1", .sh = "SH-R-1"}, centre);
-    s.text("AREA1", {80, 84}, Place::Below, onWater);
-    s.text("AREA2", {539, 84}, Place::Below, onWater);
-    s.text("AREA0", {centre, 462}, Place::Centre, onWater);
+                         .spread = 86, .plateAt = 0.76, .campus = false, .gz = "GZ-R-1", .sh = "SH-R-1"}, centre);
+    s.text("AREA1", {80, 84}, Place::Below);
+    s.text("AREA2", {539, 84}, Place::Below);
+    s.text("AREA0", {centre, 462}, Place::Centre);
+    withoutMarks(s);
+    return s;
+}
+
+// Form72: the third lab, the second lab's routing part above the first lab's campus.
+// The page lays its button over the picture's lower right corner, which stays empty.
+// Its many symbols are drawn smaller and its labels at the smallest size, so that the
+// picture stays within the JPEG size of the program's pictures.
+Scene form72Image1()
+{
+    Scene s({657, 705}, Backdrop::White);
+    s.labels = sans(minLabelPx);
+    const double centre = 328.5, spread = 92, top = 36, accessY = top + 476;
+    drawHeadquarters(s, {.y = top + 96, .area1 = {12, top + 28, 136, 280}, .area2 = {509, top + 28, 136, 280},
+                         .area0 = {178.5, top + 146, 300, 300}, .laptopY = top + 28, .branchLaptopY = top + 216,
+                         .coreY = top + 332, .spread = spread, .plateAt = 0.62, .campus = true, .gz = "GZ-R1-1",
+                         .sh = "SH-R1-1"},
+                     centre);
+    s.text("AREA1", {80, top + 40}, Place::Below);
+    s.text("AREA2", {577, top + 40}, Place::Below);
+    s.text("AREA0", {centre, top + 206}, Place::Centre);
+
+    // The router's name at the upper right, pointing at it.
+    s.device("name", Anchor, {408, top + 36});
+    s.text("BJ-R1-1", {408, top + 36}, Place::AboveRight);
+    s.link("name", "bj", LinkStyle::Arrow);
+
+    // The campus under the core pair, cabled as in the first lab.
+    accessSwitch(s, "s1", {centre - spread, accessY});
+    accessSwitch(s, "s2", {centre + spread, accessY});
+    s.caption("s1", "BJ-S-1", Place::Left, s.labels, {0, -8});
+    s.caption("s2", "BJ-S-2", Place::Right);
+    s.link("rs1", "s1").port("rs1", "f0/11", Place::Left).port("s1", "f0/11", Place::Left);
+    s.link("rs2", "s2").port("rs2", "f0/11", Place::Right).port("s2", "f0/11", Place::Right);
+    s.link("rs1", "s2").port("rs1", "f0/12", Place::Below).port("s2", "f0/12", Place::Below);
+    s.link("rs2", "s1").port("rs2", "f0/12", Place::Below).port("s1", "f0/12", Place::Below);
+
+    struct Host {
+        const char *id, *port, *caption;
+        double x;
+        Place side;
+    };
+    const Host hosts[] = {
+        {"pc2", "f0/2", "vlan2\n192.168.2.0/24", 72, Place::Above},
+        {"pc3", "f0/3", "vlan3\n192.168.3.0/24", 172, Place::Left},
+        {"pc4", "f0/4", "vlan4\n192.168.4.0/24", 272, Place::Right},
+        {"pc5", "f0/5", "vlan5\n192.168.5.0/24", 372, Place::Above},
+    };
+    for (const Host &h : hosts) {
+        const QString id = QString::fromLatin1(h.id);
+        laptop(s, id, {h.x, accessY + 96});
+        s.link("s1", id).port("s1", QString::fromLatin1(h.port), h.side);
+        s.caption(id, QString::fromLatin1(h.caption));
+    }
+    s.device("server", TowerServer, {500, accessY + 86}).sized(30);
+    s.link("s2", "server").port("s2", "f0/1", Place::Right);
+    s.caption("server", "vlan127\n192.168.127.0/24");
+    withoutMarks(s);
+    for (Device &device : s.devices)
+        device.width *= 0.72;
     return s;
 }
 
@@ -252,7 +324,8 @@ std::vector<Artwork> labComprehensiveArtwork()
 {
     return {
         fromScene(QStringLiteral("Form68/Image1.jpg"), form68Image1),
-        onPaper(QStringLiteral("Form70/Image1.jpg"), form70Image1),
+        onPaper(QStringLiteral("Form70/Image1.jpg"), form70Image1, true, 100),
+        onPaper(QStringLiteral("Form72/Image1.jpg"), form72Image1, false, 150),
     };
 }
 
