@@ -203,6 +203,12 @@ void PagesTest::focusAndTabOrder_data()
     QTest::addRow("Form64") << "Form64" << QStringList{"Text1"};
     QTest::addRow("Form65") << "Form65" << QStringList{"Command1", "Command2"};
     QTest::addRow("Form67") << "Form67" << QStringList{"Text1"};
+    QTest::addRow("Form68") << "Form68" << QStringList{"Command1"};
+    QTest::addRow("Form69") << "Form69" << QStringList{"Text1"};
+    QTest::addRow("Form70") << "Form70" << QStringList{"Command1"};
+    QTest::addRow("Form71") << "Form71" << QStringList{"Text1"};
+    QTest::addRow("Form72") << "Form72" << QStringList{"Command1"};
+    QTest::addRow("Form73") << "Form73" << QStringList{"Text1"};
     QTest::addRow("Form20") << "Form20" << QStringList{"Command1", "Command2", "Command3"};
     QTest::addRow("Form21") << "Form21" << QStringList{"Text1"};
     QTest::addRow("Form22") << "Form22" << QStringList{"Text1"};
