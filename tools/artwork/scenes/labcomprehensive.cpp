@@ -43,7 +43,7 @@ QImage paper(const Scene &scene, bool grid, int whiten, qreal scale)
     return image;
 }
 
-Artwork onPaper(const QString &path, Scene (*build)(), bool grid, int whiten)
+Artwork onPaper(const QString &path, Scene (*build)(), bool grid, int whiten, QStringView description)
 {
     const QSize size = build().size;
     return {path, size, [build, grid, whiten](QPainter &p) {
@@ -78,7 +78,8 @@ Artwork onPaper(const QString &path, Scene (*build)(), bool grid, int whiten)
                 q.drawImage(0, 0, ink);
                 q.end();
                 p.drawImage(QRectF(QPointF(0, 0), QSizeF(scene.size)), image);
-            }};
+            },
+            description.toString()};
 }
 
 // The second and third pictures show no connection marks: their devices are many, and
@@ -243,6 +244,13 @@ Scene form68Image1()
     return s;
 }
 
+constexpr QStringView form68Image1Description =
+    u"拓扑图：综合实验一的园区网，四台交换机和四台笔记本电脑。"
+    u"上方两台三层交换机3-SW1（左）和3-SW2（右）由f0/1接f0/1、f0/2接f0/2两条平行链路相连。"
+    u"下方两台接入交换机2-SW1（左）和2-SW2（右）：3-SW1的f0/11竖直向下接2-SW1的f0/11，3-SW2的f0/11接2-SW2的f0/11；两条交叉的斜线把3-SW1的f0/12接到2-SW2的f0/12，3-SW2的f0/12接到2-SW1的f0/12。"
+    u"2-SW1的f0/2和f0/3接vlan2（20.0.0.0/8）和vlan3（30.0.0.0/8）的笔记本，2-SW2的f0/4和f0/5接vlan4（40.0.0.0/8）和vlan5（50.0.0.0/8）的笔记本。"
+    u"底色是淡蓝色网格，每台设备四周有蓝色小叉标出连接点。";
+
 // Form70: the second lab. The headquarters router joins the two branches over PPP and
 // the core switch pair in area 0, and reaches the outside through its f3/0.
 Scene form70Image1()
@@ -258,6 +266,13 @@ Scene form70Image1()
     withoutMarks(s);
     return s;
 }
+
+constexpr QStringView form70Image1Description =
+    u"拓扑图：综合实验二，中间一台总部路由器连接两个分部和两台三层交换机。"
+    u"总部路由器（图中没有标名字）的f3/0向上接一台笔记本，网段192.168.128.16/30；s2/0经串行线（192.168.128.8/30）接左边GZ-R-1的s1/0，s2/1经串行线（192.168.128.12/30）接右边SH-R-1的s1/0。"
+    u"GZ-R-1在椭圆AREA1中，SH-R-1在椭圆AREA2中，它们的f0/0各向下接一台笔记本，网段分别为192.168.129.0/24和192.168.130.0/24。"
+    u"下方的大圆AREA0里，总部路由器的f0/0接三层交换机BJ-RS-1的f0/0（192.168.128.0/30），f1/0接BJ-RS-2的f0/0（192.168.128.4/30）。"
+    u"两台三层交换机之间有两条平行链路，由一个白色小椭圆圈在一起。";
 
 // Form72: the third lab, the second lab's routing part above the first lab's campus.
 // The page lays its button over the picture's lower right corner, which stays empty.
@@ -318,14 +333,21 @@ Scene form72Image1()
     return s;
 }
 
+constexpr QStringView form72Image1Description =
+    u"拓扑图：综合实验三，上半部是总部和两个分部的路由，下半部是园区网。"
+    u"中间的路由器BJ-R1-1（右上方的标签用箭头指着它）的f3/0向上接一台笔记本（192.168.128.16/30），s2/0经串行线（192.168.128.8/30）接椭圆AREA1中GZ-R1-1的s1/0，s2/1经串行线（192.168.128.12/30）接椭圆AREA2中SH-R1-1的s1/0；两台分部路由器的f0/0各向下接一台笔记本，网段为192.168.129.0/24和192.168.130.0/24。"
+    u"大圆AREA0里，BJ-R1-1的f0/0接三层交换机BJ-RS-1的f0/0（192.168.128.0/30），f1/0接BJ-RS-2的f0/0（192.168.128.4/30）；两台三层交换机之间f0/1接f0/1、f0/2接f0/2，由一个绿色小椭圆圈在一起。"
+    u"下方的接入交换机BJ-S-1和BJ-S-2与三层交换机相连：f0/11竖直接f0/11，f0/12交叉接到对面一台。"
+    u"BJ-S-1的f0/2到f0/5接四台笔记本，分别在vlan2到vlan5（192.168.2.0/24到192.168.5.0/24）；BJ-S-2的f0/1接一台服务器，在vlan127（192.168.127.0/24）。";
+
 } // namespace
 
 std::vector<Artwork> labComprehensiveArtwork()
 {
     return {
-        fromScene(QStringLiteral("Form68/Image1.jpg"), form68Image1),
-        onPaper(QStringLiteral("Form70/Image1.jpg"), form70Image1, true, 100),
-        onPaper(QStringLiteral("Form72/Image1.jpg"), form72Image1, false, 150),
+        fromScene(QStringLiteral("Form68/Image1.jpg"), form68Image1, form68Image1Description),
+        onPaper(QStringLiteral("Form70/Image1.jpg"), form70Image1, true, 100, form70Image1Description),
+        onPaper(QStringLiteral("Form72/Image1.jpg"), form72Image1, false, 150, form72Image1Description),
     };
 }
 

@@ -89,14 +89,16 @@ void checkAreas(const Scene &scene, const Members &members)
 }
 
 // A scene with areas, checked when it is drawn.
-Artwork withAreas(const QString &path, Scene (*build)(), Members members)
+Artwork withAreas(const QString &path, Scene (*build)(), Members members, QStringView description)
 {
     const QSize size = build().size;
-    return {path, size, [build, members](QPainter &p) {
+    return {path, size,
+            [build, members](QPainter &p) {
                 const Scene scene = build();
                 checkAreas(scene, members);
                 renderScene(p, scene);
-            }};
+            },
+            description.toString()};
 }
 
 // Form47: three routers in one area, a laptop under each end router.
@@ -124,6 +126,12 @@ Scene form47Image1()
     s.mark({276, 294});
     return s;
 }
+
+constexpr QStringView form47Image1Description =
+    u"拓扑图：OSPF单区域实验，三台路由器从左到右排成一行。"
+    u"R1的f0/0（192.168.2.1/24）接R2的f0/0（192.168.2.2/24），R2的f0/1（192.168.3.1/24）接R3的f0/1（192.168.3.2/24）。"
+    u"三台路由器的环回口loopback 0分别为1.1.1.1/32、2.2.2.2/32和3.3.3.3/32，标在各自上方。"
+    u"R1的f0/1（192.168.1.1/24）向下接笔记本PC1（192.168.1.2/24），R3的f0/0（192.168.4.1/24）向下接笔记本PC2（192.168.4.2/24）。";
 
 // Where an area's outline may cross the flat link from a router at `left` to one at
 // `right` (centres, symbols `width` wide): the free stretch between the two port labels
@@ -194,6 +202,12 @@ Scene form49Image1()
     return s;
 }
 
+constexpr QStringView form49Image1Description =
+    u"拓扑图：OSPF多区域实验，五台路由器，R1到R4在上方排成一行，R5在R4下方。"
+    u"端口地址只标出最后两段，如2.1/24即192.168.2.1/24：R1的f1/0（2.1/24）接R2的f1/0（2.2/24），R2的f0/0（3.1/24）接R3的f0/0（3.2/24），R3的f1/0（4.1/24）接R4的f1/0（4.2/24），R4的f0/0（5.1/24）向下接R5的f0/0（5.2/24）。"
+    u"椭圆标出区域：R1和R2在area 1（stub），R2和R3在area 0，R3和R4在area 2（nssa），R4和R5在RIP路由域。"
+    u"R1的f0/0（1.1/24）向下接笔记本PC1（192.168.1.2/24），R5的f1/0（6.1/24）接左下方的笔记本PC2（192.168.6.2/24）。";
+
 // Form55: four routers in a row; area 2 and area 0 at the ends reach area 0 only through
 // the transit area 1 in the middle, drawn taller so that its network fits above them.
 Scene form55Image1()
@@ -224,6 +238,11 @@ Scene form55Image1()
     s.text("area 0", {x[3] - 22, y + 44}, Place::Centre);
     return s;
 }
+
+constexpr QStringView form55Image1Description =
+    u"拓扑图：OSPF虚链路实验，四台路由器R1到R4从左到右排成一行。"
+    u"R1的f0/0接R2的f0/0，网段192.168.1.0/24；R2的f0/1接R3的f0/1，网段192.168.2.0/24；R3的f0/0接R4的f0/0，网段192.168.3.0/24。"
+    u"三个圆圈标出区域：R1和R2在area 2，R2和R3在area 1，R3和R4在area 0，area 2与area 0之间隔着area 1。";
 
 // Form51: the stub and NSSA areas of the multi-area lab again, with R4's f0/0 carrying
 // a second, secondary network to a RIP router behind a switch. Each link is labelled at
@@ -289,6 +308,13 @@ Scene form51Image1()
     s.mark({288, 539});
     return s;
 }
+
+constexpr QStringView form51Image1Description =
+    u"拓扑图：OSPF辅助地址实验，六台路由器和一台交换机SW1。"
+    u"R1到R4在中间从左到右排成一行，网段只标出第三段，如2.0即192.168.2.0：R1的f1/0接R2（2.0），R2的f0/0接R3（3.0），R3的f1/0接R4（4.0）。"
+    u"R4的f0/0接右边的交换机SW1，这条链路上同时有OSPF网段5.0和RIP网段7.0；SW1向上接R5的f1/0（5.0），向下接R6的f1/0（7.0）。"
+    u"椭圆标出区域：R1和R2在area 1（完全末梢），R2和R3在area 0，R3、R4、SW1和R5在area 2（nssa），R6单独在RIP路由域。"
+    u"R1的f0/0（1.0）向下接笔记本PC1（IP：192.168.1.2/24），R5的f0/0（6.0）向上接笔记本PC2（192.168.6.2/24），R6的f0/0（8.0）向下接笔记本PC3（192.168.8.2/24）。";
 
 // Form53: RIP, area 0 and area 1 along a row of four routers, R2 and R3 summarising the
 // loopback networks of R1 and R4. The full port addresses are too long for the links, so
@@ -365,17 +391,26 @@ Scene form53Image1()
     return s;
 }
 
+constexpr QStringView form53Image1Description =
+    u"拓扑图：OSPF地址汇总实验，四台路由器R1到R4从左到右排成一行。"
+    u"R1的F0/0（192.168.1.1/24）接R2的F0/0（192.168.1.2/24），R2的F0/1（192.168.2.1/24）接R3的F0/1（192.168.2.2/24），R3的F0/0（192.168.3.1/24）接R4的F0/0（192.168.3.2/24）。"
+    u"三个椭圆标出路由域：R1和R2在RIP，R2和R3在area 0，R3和R4在area 1。"
+    u"R1下方列出它的环回口网段200.0.63.0/24、200.0.64.0/24、200.0.65.0/24和200.0.66.0/24，R4下方列出172.16.1.0/24到172.16.4.0/24，图中没有PC。";
+
 } // namespace
 
 std::vector<Artwork> labOspfArtwork()
 {
     return {
-        fromScene(QStringLiteral("Form47/Image1.jpg"), form47Image1),
-        withAreas(QStringLiteral("Form55/Image1.jpg"), form55Image1, {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4"}}),
-        withAreas(QStringLiteral("Form49/Image1.jpg"), form49Image1, {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4"}, {"r4", "r5"}}),
+        fromScene(QStringLiteral("Form47/Image1.jpg"), form47Image1, form47Image1Description),
+        withAreas(QStringLiteral("Form55/Image1.jpg"), form55Image1, {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4"}},
+                  form55Image1Description),
+        withAreas(QStringLiteral("Form49/Image1.jpg"), form49Image1,
+                  {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4"}, {"r4", "r5"}}, form49Image1Description),
         withAreas(QStringLiteral("Form51/Image1.jpg"), form51Image1,
-                  {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4", "sw1", "r5"}, {"r6"}}),
-        withAreas(QStringLiteral("Form53/Image1.jpg"), form53Image1, {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4"}}),
+                  {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4", "sw1", "r5"}, {"r6"}}, form51Image1Description),
+        withAreas(QStringLiteral("Form53/Image1.jpg"), form53Image1, {{"r1", "r2"}, {"r2", "r3"}, {"r3", "r4"}},
+                  form53Image1Description),
     };
 }
 
