@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
@@ -9,6 +10,9 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
 
 #include <sys/stat.h>
 
@@ -37,7 +41,19 @@ void useOnlyRunningSessionBus()
 void setUpToolkit(QApplication &app)
 {
     // Qt resolves "宋体" to the first installed substitute; both cover GB2312.
-    QFont::insertSubstitutions(QStringLiteral("宋体"), {QStringLiteral("AR PL SungtiL GB"), QStringLiteral("AR PL UMing CN")});
+    const QStringList substitutes{QStringLiteral("AR PL SungtiL GB"), QStringLiteral("AR PL UMing CN")};
+    QFont::insertSubstitutions(QStringLiteral("宋体"), substitutes);
+    // Without either the texts are laid out in some other font: other row heights, lines
+    // lost below their boxes, Chinese as empty boxes. The program still runs, and says why.
+    const QStringList installed = QFontDatabase::families();
+    const bool found = std::any_of(substitutes.begin(), substitutes.end(), [&installed](const QString &family) {
+        return std::any_of(installed.begin(), installed.end(), [&family](const QString &f) {
+            return f.compare(family, Qt::CaseInsensitive) == 0 || f.startsWith(family + QLatin1String(" ["), Qt::CaseInsensitive);
+        });
+    });
+    if (!found)
+        std::fprintf(stderr, "labguide: neither AR PL SungtiL GB nor AR PL UMing CN is installed, so the texts will not look "
+                             "as they should: install the Debian packages fonts-arphic-gbsn00lp fonts-arphic-uming\n");
     QApplication::setFont(defaultFont());
     app.setQuitOnLastWindowClosed(false); // the WindowManager decides when the program ends
 }
