@@ -6,6 +6,7 @@
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QClipboard>
 #include <QHash>
@@ -205,7 +206,16 @@ private:
             return fail(QStringLiteral("the event loop went on with no window live"));
 
         ++m_report.played;
-        const QString event = m_report.played > m_opts.events ? closeOne() : playOne();
+        // Any event may pop up a menu with a loop of its own (the main window's popup, a
+        // text box's context menu by the right button, the Menu key or Shift+F10): the
+        // zero-delay timer dismisses it from inside that loop.
+        m_popupTries = 0;
+        m_popupNote.clear();
+        m_popupTimer.start();
+        QString event = m_report.played > m_opts.events ? closeOne() : playOne();
+        m_popupTimer.stop();
+        event += m_popupNote;
+        finishButtonAnimations();
         record(event);
 
         if (const QString problem = checkWindows(m_registry, *m_manager); !problem.isEmpty())
@@ -217,6 +227,24 @@ private:
         } else {
             m_step.start();
         }
+    }
+
+    // Enter on a button shows it pressed and clicks it when a 100 ms wall-clock timer runs
+    // out: how many events would land before that click depends on the build's speed (a
+    // sanitizer build is several times slower). The click is made to land at once, before
+    // the next event, by firing that timer now, so that a seed plays the same events in
+    // every build.
+    void finishButtonAnimations()
+    {
+        auto *dispatcher = QAbstractEventDispatcher::instance();
+        for (PageWindow *w : liveWindows())
+            for (QPointer<PageButton> b : w->findChildren<PageButton *>())
+                if (b && b->isDown())
+                    for (const QAbstractEventDispatcher::TimerInfo &t : dispatcher->registeredTimers(b))
+                        if (b) {
+                            QTimerEvent fire(t.timerId);
+                            QCoreApplication::sendEvent(b, &fire);
+                        }
     }
 
     void watchEnd()
@@ -354,24 +382,28 @@ private:
             QTest::mouseClick(window, Qt::MiddleButton, {}, at);
             return QStringLiteral("middle click ") + where;
         }
-        // The main window pops up its menu on this release; the timer dismisses it from
-        // inside the menu's own event loop.
-        m_popupTries = 0;
-        m_popupNote.clear();
-        m_popupTimer.start();
+        // The main window pops up its menu on this release, a text box its context menu.
         QTest::mouseClick(window, Qt::RightButton, {}, at);
-        m_popupTimer.stop();
         if (auto *main = qobject_cast<MainWindow *>(m_manager->window("Form10")); main && main->popupMenu()->isVisible())
             fail(QStringLiteral("the popup menu is still open after its menu loop returned"), false);
-        return QStringLiteral("right click ") + where + m_popupNote;
+        return QStringLiteral("right click ") + where;
     }
 
     void dismissPopup()
     {
-        auto *main = qobject_cast<MainWindow *>(m_manager->window("Form10"));
-        QMenu *popup = main ? main->popupMenu() : nullptr;
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
         if (!popup || !popup->isVisible())
             return;
+        // Keys and clicks go to the window the menu belongs to, never to the menu's own.
+        QWidget *owner = popup->parentWidget() ? popup->parentWidget()->window() : nullptr;
+        if (!owner || owner == popup)
+            owner = m_manager->window("Form10");
+        if (!owner && !liveWindows().empty())
+            owner = liveWindows().front();
+        if (!owner) {
+            popup->close();
+            return;
+        }
         if (m_popupTries++ == 0)
             ++m_report.popups;
         if (m_popupTries > 10) {
@@ -390,13 +422,13 @@ private:
             m_popupNote = QStringLiteral(" → popup, item clicked");
             break;
         case 2:
-            QTest::keyClick(main->windowHandle(), Qt::Key_Down);
-            QTest::keyClick(main->windowHandle(), Qt::Key_Return);
+            QTest::keyClick(owner->windowHandle(), Qt::Key_Down);
+            QTest::keyClick(owner->windowHandle(), Qt::Key_Return);
             m_popupNote = QStringLiteral(" → popup, Down Enter");
             break;
         case 3: {
-            const QPoint at = anywhere(main);
-            QTest::mouseClick(main->windowHandle(), Qt::LeftButton, {}, at);
+            const QPoint at = anywhere(owner);
+            QTest::mouseClick(owner->windowHandle(), Qt::LeftButton, {}, at);
             m_popupNote = QStringLiteral(" → popup, click elsewhere");
             break;
         }
