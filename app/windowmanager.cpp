@@ -8,9 +8,14 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QImage>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -36,6 +41,7 @@ int WindowManager::run()
     open(MainWindow::definition().name);
     if (liveCount() == 0)
         return 1;
+    m_prepareAfterPaintOf = window(MainWindow::definition().name);
     QEventLoop loop;
     connect(this, &WindowManager::lastWindowClosed, &loop, &QEventLoop::quit);
     loop.exec();
@@ -127,6 +133,10 @@ void WindowManager::closeFind()
 
 bool WindowManager::eventFilter(QObject *watched, QEvent *event)
 {
+    if (event->type() == QEvent::Paint && m_prepareAfterPaintOf && watched == m_prepareAfterPaintOf) {
+        m_prepareAfterPaintOf = nullptr;
+        QTimer::singleShot(0, this, &WindowManager::prepareInIdleTime);
+    }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QWidget *window = static_cast<QWidget *>(watched)->window();
@@ -138,6 +148,90 @@ bool WindowManager::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
+}
+
+namespace {
+
+// The pictures, one of each format the pages use, and the fonts the pages use.
+struct Needs {
+    std::vector<std::string_view> pictures;
+    std::vector<FontDef> fonts{FontDef{}};
+};
+
+Needs needsOf(const PageRegistry &registry)
+{
+    Needs needs;
+    auto addPicture = [&needs](std::string_view path) {
+        const std::string_view suffix = path.substr(path.rfind('.') + 1);
+        if (std::none_of(needs.pictures.begin(), needs.pictures.end(),
+                         [suffix](std::string_view p) { return p.substr(p.rfind('.') + 1) == suffix; }))
+            needs.pictures.push_back(path);
+    };
+    for (const PageDef *page : registry.pages()) {
+        if (!page->background.empty())
+            addPicture(page->background);
+        for (const ControlDef &c : page->controls) {
+            if (c.kind == ControlKind::Picture)
+                addPicture(c.picture);
+            if (c.font && std::find(needs.fonts.begin(), needs.fonts.end(), *c.font) == needs.fonts.end())
+                needs.fonts.push_back(*c.font);
+        }
+    }
+    return needs;
+}
+
+// Draws the kinds of characters the pages show in the font, off the screen: the font
+// engine, its shaping and its glyph cache are then ready.
+void prepareFont(const QFont &font)
+{
+    static const QString sample = QStringLiteral("交换机路由器配置命令端口地址协议实验说明 Router#show ip int 0123(config)");
+    QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.drawText(0, 8, sample);
+}
+
+} // namespace
+
+void WindowManager::prepareInIdleTime()
+{
+    if (m_preparing || m_prepared)
+        return;
+    m_preparing = true;
+    const Needs needs = needsOf(m_registry);
+    auto tasks = std::make_shared<std::vector<std::function<void()>>>();
+    for (std::string_view picture : needs.pictures)
+        tasks->push_back([picture] { decodePicture(picture); });
+    for (const FontDef &font : needs.fonts)
+        tasks->push_back([font] { prepareFont(toQFont(font)); });
+    tasks->push_back([] {
+        // One control of each kind, polished and drawn off the screen.
+        static constexpr ControlDef kinds[] = {
+            {.name = "label", .kind = ControlKind::Label, .rect = {0, 0, 1500, 495}, .caption = "说明"},
+            {.name = "text", .kind = ControlKind::TextBox, .rect = {0, 0, 1500, 1500}},
+            {.name = "button", .kind = ControlKind::Button, .rect = {0, 0, 1200, 495}, .caption = "关闭"},
+        };
+        QWidget parent;
+        parent.resize(100, 100);
+        for (const ControlDef &c : kinds)
+            createControl(c, &parent, [] {});
+        QImage image(parent.size(), QImage::Format_ARGB32_Premultiplied);
+        parent.render(&image);
+    });
+    // One task per pass of the event loop: whatever the student does meanwhile waits for
+    // one task at most.
+    auto next = std::make_shared<std::function<void(std::size_t)>>();
+    *next = [this, tasks, weakNext = std::weak_ptr(next)](std::size_t i) {
+        if (i == tasks->size()) {
+            m_preparing = false;
+            m_prepared = true;
+            return;
+        }
+        (*tasks)[i]();
+        if (auto n = weakNext.lock())
+            QTimer::singleShot(0, this, [n, i] { (*n)(i + 1); });
+    };
+    QTimer::singleShot(0, this, [next] { (*next)(0); });
 }
 
 void WindowManager::perform(const PageAction &action, PageWindow &from)

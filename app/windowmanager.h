@@ -48,6 +48,13 @@ public:
     // Destroys the "查找" window.
     void closeFind();
 
+    // Prepares, in small steps while the event loop has nothing else to do, what the first
+    // opening of any page would otherwise do itself: the picture decoders, the font engines
+    // of every font the pages use, the first polish of each kind of control. run() starts it
+    // once the main window has been painted.
+    void prepareInIdleTime();
+    bool preparedInIdleTime() const { return m_prepared; }
+
     PageWindow *window(std::string_view page) const;
     FindWindow *findWindow() const { return m_find; }
     int liveCount() const; // page windows
@@ -65,6 +72,8 @@ private:
     std::vector<PageWindow *> m_slots; // one per registry entry, null when closed
     std::unique_ptr<TextSearch> m_search;
     FindWindow *m_find = nullptr;
+    QWidget *m_prepareAfterPaintOf = nullptr; // until the main window's first paint
+    bool m_preparing = false, m_prepared = false;
 };
 
 } // namespace labguide
