@@ -1,15 +1,18 @@
 // labguide-bench-memory: the program's memory with every window open at once, and whether
 // opening and closing pages over and over makes it grow.
 //
-// 1. Every page of the registry is opened (each painted once) and left open: the peak
-//    resident set of the whole process then.
+// 1. Every page of the registry is opened (each painted once) and left open: the resident
+//    set against its floor, after every tenth page and with all open. The floor is the
+//    process with no page open, plus what the open windows cannot do without: their
+//    backing stores (client width x height x 4 bytes each) and their decoded pictures.
 // 2. All are closed; then --cycles times every page is opened, painted and closed. The
 //    resident set and the heap in use after the first cycle are compared with those after
 //    the last one.
 //
 //   labguide-bench-memory [--cycles N]    (or LABGUIDE_BENCH_CYCLES; default 1000)
 //
-// Exit status 0 when both targets are met (all open <= 80 MiB, growth <= 1 MiB).
+// Exit status 0 when both targets are met (resident set <= 1.15 x the floor at every page
+// count, growth <= 1 MiB).
 #include "bench/benchutil.h"
 
 #include "app/pageregistry.h"
@@ -28,7 +31,7 @@ int main(int argc, char *argv[])
 {
     useOffscreenUnlessTold();
     const long cycles = std::max(1L, option(argc, argv, "--cycles", "LABGUIDE_BENCH_CYCLES", 1000));
-    constexpr double allOpenTargetMiB = 80, growthTargetMiB = 1;
+    constexpr double floorRatioTarget = 1.15, growthTargetMiB = 1;
 
     QApplication app(argc, argv);
     setUpToolkit(app);
@@ -46,19 +49,41 @@ int main(int argc, char *argv[])
             manager.close(*w);
         deleteClosedWindows();
     };
+    auto pictureBytes = [](const PageDef &page) {
+        double bytes = page.background.empty() ? 0 : double(decodePicture(page.background).sizeInBytes());
+        for (const ControlDef &c : page.controls)
+            if (c.kind == ControlKind::Picture)
+                bytes += double(decodePicture(c.picture).sizeInBytes());
+        return bytes;
+    };
 
-    const double startRss = rssMiB();
-    for (const PageDef *page : registry.pages())
-        openPainted(*page);
+    // The process as it is before any page opens, its allocator's free pages returned.
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
-    const double allOpenPeak = peakRssMiB();
-    const double allOpenRss = rssMiB();
+    malloc_trim(0);
+    const double startRss = rssMiB();
     std::printf("platform %s, %zu pages\n", qPrintable(QGuiApplication::platformName()), registry.pages().size());
-    std::printf("before any window:        RSS %7.2f MiB\n", startRss);
-    std::printf("all %2d windows open:      RSS %7.2f MiB, peak RSS %7.2f MiB = %.2f x the 80 MiB target: %s\n",
-                manager.liveCount(), allOpenRss, allOpenPeak, allOpenPeak / allOpenTargetMiB,
-                verdict(allOpenPeak <= allOpenTargetMiB));
+    std::printf("no page open:             RSS %7.2f MiB\n", startRss);
+    double floorMiB = startRss, worstRatio = 0;
+    int count = 0;
+    for (const PageDef *page : registry.pages()) {
+        const double windowBytes = double(toPixels(page->clientWidth)) * toPixels(page->clientHeight) * 4;
+        floorMiB += (windowBytes + pictureBytes(*page)) / (1024.0 * 1024.0);
+        openPainted(*page);
+        ++count;
+        if (count % 10 == 0 || count == int(registry.pages().size())) {
+            for (int i = 0; i < 10; ++i)
+                QCoreApplication::processEvents();
+            const double rss = rssMiB();
+            worstRatio = std::max(worstRatio, rss / floorMiB);
+            std::printf("%2d windows open:          RSS %7.2f MiB, floor %7.2f MiB, ratio %.3f\n", count, rss, floorMiB,
+                        rss / floorMiB);
+        }
+    }
+    const bool floorMet = worstRatio <= floorRatioTarget;
+    std::printf("all %2d windows open: peak RSS %7.2f MiB; highest ratio to the floor %.3f (target <= %.2f at every "
+                "count: %s)\n",
+                manager.liveCount(), peakRssMiB(), worstRatio, floorRatioTarget, verdict(floorMet));
     for (const PageDef *page : registry.pages())
         closeNow(*page);
 
@@ -81,5 +106,5 @@ int main(int argc, char *argv[])
     std::printf("growth over %ld cycles of %zu pages: RSS %+.2f MiB (= %.2f x the 1 MiB target: %s), heap %+.3f MiB\n",
                 cycles - 1, registry.pages().size(), growth, growth / growthTargetMiB,
                 verdict(growth <= growthTargetMiB), heapN - heap1);
-    return allOpenPeak <= allOpenTargetMiB && growth <= growthTargetMiB ? 0 : 1;
+    return floorMet && growth <= growthTargetMiB ? 0 : 1;
 }

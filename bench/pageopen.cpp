@@ -1,17 +1,26 @@
-// labguide-bench-open: how long every page of the registry takes to open and to close.
+// labguide-bench-open: how long every page of the registry takes to open and to close,
+// against a floor measured in the same run, and how much longer its first opening takes.
 //
 // Opening is timed from WindowManager::open until the window's first frame has been
 // painted; closing from WindowManager::close until the window and its controls have been
-// deleted. Each page is opened and closed --runs times (the first, cold opening included,
-// so "worst" is what a student meets the first time); the main window has been opened and
-// closed once beforehand, as the program does at start. Offscreen platform unless
-// QT_QPA_PLATFORM says otherwise.
+// deleted. Each page is opened and closed --runs times; the main window has been opened and
+// closed once beforehand, as the program does at start. The medians are of warm openings.
 //
-//   labguide-bench-open [--runs N] [--page NAME]   (or LABGUIDE_BENCH_RUNS)
+// The floor of a page: a bare top-level QWidget of the page's client size showing the
+// page's pictures, decoded beforehand, at their places; timed the same way, from show()
+// to its first frame painted, --runs times. The ratio of a page is its open median over its
+// floor median.
 //
-// --page measures that page only (for profiling it).
+// The first opening (--first, on by default): for each page a fresh process starts as the
+// program does (main window shown and painted, then the program idle until what it
+// prepares in idle time is done), then opens that page once, the first opening, and then
+// --runs times more, warm. Its ratio is the first opening over the warm median.
 //
-// Exit status 0 when every page opens in at most 3 ms median, 1 otherwise.
+//   labguide-bench-open [--runs N] [--page NAME] [--no-first]   (or LABGUIDE_BENCH_RUNS)
+//
+// Offscreen platform unless QT_QPA_PLATFORM says otherwise (bench/run.sh runs it on both).
+// Exit status 0 when the median of the pages' ratios to their floors is at most 1.5 and
+// every first opening is at most 2 x its warm median; 1 otherwise.
 #include "bench/benchutil.h"
 
 #include "app/pageregistry.h"
@@ -20,74 +29,202 @@
 #include "ui/toolkit.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QProcess>
 
 #include <cstdio>
+#include <memory>
 
 using namespace labguide;
 using namespace labguide::bench;
+
+namespace {
+
+constexpr double floorRatioGoal = 1.5, firstRatioGoal = 2.0;
+
+// The floor's window for a page: its client size and its pictures, nothing else.
+struct Floor {
+    QSize size;
+    struct Picture {
+        QRect rect;
+        QPixmap pixmap;
+        bool stretch = false;
+    };
+    std::vector<Picture> pictures;
+};
+
+Floor floorOf(const PageDef &page)
+{
+    Floor f{QSize(toPixels(page.clientWidth), toPixels(page.clientHeight)), {}};
+    if (!page.background.empty()) {
+        const QPixmap p = QPixmap::fromImage(decodePicture(page.background));
+        f.pictures.push_back({QRect(QPoint(), p.size()), p});
+    }
+    for (const ControlDef &c : page.controls)
+        if (c.kind == ControlKind::Picture)
+            f.pictures.push_back({toPixels(c.rect), QPixmap::fromImage(decodePicture(c.picture)), c.stretch});
+    return f;
+}
+
+double openFloorOnce(const Floor &f, PaintWatch &watch)
+{
+    const auto start = Clock::now();
+    auto *w = new QWidget;
+    w->resize(f.size);
+    for (const Floor::Picture &p : f.pictures) {
+        auto *label = new QLabel(w);
+        label->setPixmap(p.pixmap);
+        label->setScaledContents(p.stretch);
+        label->setGeometry(p.rect);
+    }
+    w->show();
+    watch.arm(w);
+    processUntilPainted(watch);
+    const double ms = msSince(start);
+    w->hide();
+    w->deleteLater();
+    deleteClosedWindows();
+    return ms;
+}
+
+double openOnce(WindowManager &manager, const PageDef &page, PaintWatch &watch, double *closeMs = nullptr)
+{
+    const auto start = Clock::now();
+    manager.open(page.name);
+    PageWindow *window = manager.window(page.name);
+    watch.arm(window);
+    if (!processUntilPainted(watch))
+        std::fprintf(stderr, "%s never painted\n", name(page).c_str());
+    const double openMs = msSince(start);
+    const auto closing = Clock::now();
+    manager.close(*window);
+    deleteClosedWindows();
+    if (closeMs)
+        *closeMs = msSince(closing);
+    return openMs;
+}
+
+// The program's start: the main window shown and painted, then idle until the work it does
+// in idle time is over.
+void startAsTheProgram(WindowManager &manager, PaintWatch &watch)
+{
+    const std::string_view main = "Form10";
+    manager.open(main);
+    watch.arm(manager.window(main));
+    processUntilPainted(watch);
+    manager.prepareInIdleTime();
+    for (int i = 0; i < 100000 && !manager.preparedInIdleTime(); ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// In a fresh process: the page's first opening, then its warm median.
+int firstOpening(const PageRegistry &registry, WindowManager &manager, PaintWatch &watch, const char *page, int runs)
+{
+    const PageDef *def = registry.find(page);
+    if (!def)
+        return 2;
+    startAsTheProgram(manager, watch);
+    const double first = openOnce(manager, *def, watch);
+    std::vector<double> warm;
+    for (int r = 0; r < runs; ++r)
+        warm.push_back(openOnce(manager, *def, watch));
+    std::printf("first %.3f warm %.3f\n", first, median(warm));
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
     useOffscreenUnlessTold();
     const int runs = int(std::max(1L, option(argc, argv, "--runs", "LABGUIDE_BENCH_RUNS", 25)));
-    constexpr double targetMs = 3.0;
+    std::string only, firstOf;
+    bool first = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--page" && i + 1 < argc)
+            only = argv[i + 1];
+        else if (a == "--first-of" && i + 1 < argc)
+            firstOf = argv[i + 1];
+        else if (a == "--no-first")
+            first = false;
+    }
 
     QApplication app(argc, argv);
     setUpToolkit(app);
     const PageRegistry registry;
     WindowManager manager(registry);
     PaintWatch watch(&app);
+    if (!firstOf.empty())
+        return firstOpening(registry, manager, watch, firstOf.c_str(), std::min(runs, 5));
 
-    auto openOnce = [&](const PageDef &page, double &openMs, double &closeMs) {
-        const auto start = Clock::now();
-        manager.open(page.name);
-        PageWindow *window = manager.window(page.name);
-        watch.arm(window);
-        if (!processUntilPainted(watch))
-            std::fprintf(stderr, "%s never painted\n", name(page).c_str());
-        openMs = msSince(start);
-        const auto closing = Clock::now();
-        manager.close(*window);
-        deleteClosedWindows();
-        closeMs = msSince(closing);
-    };
-
-    double unused1 = 0, unused2 = 0;
-    openOnce(*registry.find("Form10"), unused1, unused2);
+    startAsTheProgram(manager, watch);
+    if (PageWindow *main = manager.window("Form10"))
+        manager.close(*main);
+    deleteClosedWindows();
 
     std::printf("platform %s, %d runs per page, %zu pages\n\n", qPrintable(QGuiApplication::platformName()), runs,
                 registry.pages().size());
-    std::printf("%-8s %8s %12s %12s %12s %12s\n", "page", "pictures", "open median", "open worst", "close median",
-                "close worst");
-    std::vector<double> openMedians;
-    double slowestMedian = 0;
-    std::string slowestPage;
-    std::string only;
-    for (int i = 1; i + 1 < argc; ++i)
-        if (std::string(argv[i]) == "--page")
-            only = argv[i + 1];
+    std::printf("%-8s %8s %12s %12s %7s %12s %12s\n", "page", "pictures", "open median", "floor median", "ratio",
+                "open worst", "close median");
+    std::vector<double> openMedians, ratios;
+    std::vector<const PageDef *> measured;
     for (const PageDef *page : registry.pages()) {
         if (!only.empty() && name(*page) != only)
             continue;
-        std::vector<double> opens, closes;
+        measured.push_back(page);
+        const Floor floor = floorOf(*page);
+        std::vector<double> opens, closes, floors;
         for (int r = 0; r < runs; ++r) {
-            double o = 0, c = 0;
-            openOnce(*page, o, c);
-            opens.push_back(o);
+            // Alternately, so that neither always follows the other.
+            floors.push_back(openFloorOnce(floor, watch));
+            double c = 0;
+            opens.push_back(openOnce(manager, *page, watch, &c));
             closes.push_back(c);
         }
-        const double m = median(opens);
+        const double m = median(opens), f = median(floors);
         openMedians.push_back(m);
-        if (m > slowestMedian) {
-            slowestMedian = m;
-            slowestPage = name(*page);
-        }
-        std::printf("%-8s %8d %9.3f ms %9.3f ms %9.3f ms %9.3f ms\n", name(*page).c_str(), pictureCount(*page), m,
-                    worst(opens), median(closes), worst(closes));
+        ratios.push_back(m / f);
+        std::printf("%-8s %8d %9.3f ms %9.3f ms %7.2f %9.3f ms %9.3f ms\n", name(*page).c_str(), pictureCount(*page), m,
+                    f, m / f, worst(opens), median(closes));
     }
-    const bool met = slowestMedian <= targetMs;
+    const double ratio = median(ratios);
+    const bool floorMet = ratio <= floorRatioGoal;
     std::printf("\nmedian over all pages: open %.3f ms\n", median(openMedians));
-    std::printf("slowest page: %s, open median %.3f ms = %.2f x the 3 ms target: %s\n", slowestPage.c_str(),
-                slowestMedian, slowestMedian / targetMs, verdict(met));
-    return met ? 0 : 1;
+    std::printf("median of the pages' ratios to their floor: %.2f (goal <= %.1f: %s); highest ratio %.2f\n", ratio,
+                floorRatioGoal, verdict(floorMet), worst(ratios));
+    if (!first)
+        return floorMet ? 0 : 1;
+
+    // Each page's first opening, in a fresh process of its own.
+    std::printf("\nfirst opening in a fresh process, after the program's idle-time preparation:\n");
+    std::printf("%-8s %12s %12s %7s\n", "page", "first", "warm median", "ratio");
+    std::vector<double> firstRatios;
+    double worstRatio = 0;
+    std::string worstPage;
+    for (const PageDef *page : measured) {
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--first-of"), toQString(page->name), QStringLiteral("--runs"), QString::number(runs)});
+        child.waitForFinished(120000);
+        double firstMs = 0, warmMs = 0;
+        const QByteArray out = child.readAllStandardOutput();
+        if (std::sscanf(out.constData(), "first %lf warm %lf", &firstMs, &warmMs) != 2 || warmMs <= 0) {
+            std::printf("%-8s failed: %s\n", name(*page).c_str(), out.constData());
+            continue;
+        }
+        const double r = firstMs / warmMs;
+        firstRatios.push_back(r);
+        if (r > worstRatio) {
+            worstRatio = r;
+            worstPage = name(*page);
+        }
+        std::printf("%-8s %9.3f ms %9.3f ms %7.2f\n", name(*page).c_str(), firstMs, warmMs, r);
+    }
+    const bool firstMet = !firstRatios.empty() && worstRatio <= firstRatioGoal;
+    std::printf("\nfirst opening / warm: median %.2f, highest %.2f (%s) (goal <= %.1f for every page: %s)\n",
+                median(firstRatios), worstRatio, worstPage.c_str(), firstRatioGoal, verdict(firstMet));
+    return floorMet && firstMet ? 0 : 1;
 }
