@@ -3,6 +3,7 @@
 #include "app/pageregistry.h"
 #include "app/windowmanager.h"
 #include "ui/accessibility.h"
+#include "ui/findwindow.h"
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
 
@@ -92,6 +93,7 @@ private slots:
     void textBoxNames_data();
     void textBoxNames();
     void pictureWithoutDescription();
+    void findWindowIsNamed();
 
 private:
     PageWindow *open(const QString &page)
@@ -237,6 +239,20 @@ void AccessibilityTest::pictureWithoutDescription()
     describePicture(picture, ":/pictures/labguide.ico");
     QCOMPARE(QAccessible::queryAccessibleInterface(&picture)->text(QAccessible::Name), QString::fromUtf16(genericPictureName));
     QCOMPARE(QAccessible::queryAccessibleInterface(&picture)->text(QAccessible::Description), QString());
+}
+
+void AccessibilityTest::findWindowIsNamed()
+{
+    m_manager->openFind();
+    QWidget *find = m_manager->findWindow();
+    QVERIFY(find);
+    QVERIFY(QTest::qWaitForWindowExposed(find));
+    for (QAccessibleInterface *node : treeOf(find)) {
+        if (node->role() == QAccessible::Client || !reachable(node) || !node->object()
+            || !node->object()->isWidgetType())
+            continue;
+        QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(placeOf(node) + " has no name"));
+    }
 }
 
 QTEST_MAIN(AccessibilityTest)

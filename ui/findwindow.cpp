@@ -109,12 +109,15 @@ FindWindow::FindWindow(const PageRegistry &registry, const TextSearch &search, O
     resize(760, 440);
 
     m_query->setObjectName(QStringLiteral("query"));
+    m_query->setAccessibleName(QStringLiteral("查找内容"));
     m_query->setPlaceholderText(QStringLiteral("输入命令或文字，如 ospf、vlan、帧中继"));
     m_query->setClearButtonEnabled(true);
     m_query->installEventFilter(this);
     m_count->setObjectName(QStringLiteral("count"));
+    m_count->setAccessibleName(QStringLiteral("查找结果数"));
 
     m_results->setObjectName(QStringLiteral("results"));
+    m_results->setAccessibleName(QStringLiteral("查找结果"));
     m_results->setColumnCount(4);
     m_results->setHeaderLabels({QStringLiteral("页面"), QStringLiteral("位置"), QStringLiteral("行"), QStringLiteral("内容")});
     m_results->setRootIsDecorated(false);
