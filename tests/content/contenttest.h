@@ -1,6 +1,7 @@
 // The tests of single subjects' pages, each a Qt Test class in its own file under
 // tests/content, gathered into one program (tst_content) so that a new file needs no
-// build change: LABGUIDE_CONTENT_TEST(Class) at the end of the file registers the class.
+// further code: LABGUIDE_CONTENT_TEST(Class) at the end of the file registers the class
+// (the file is listed in tests/CMakeLists.txt).
 #pragma once
 
 #include <QObject>
