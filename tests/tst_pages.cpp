@@ -143,7 +143,7 @@ void PagesTest::picturesAreWhatTheirPagesExpect()
         QCOMPARE(facts.frameMarker, 0xC0); // baseline sequential
         QCOMPARE(facts.precision, 8);
         QCOMPARE(facts.sampling, QByteArray("\x22\x11\x11")); // YCbCr, chroma halved both ways
-        QVERIFY(data.size() <= 70 * 1024);
+        QVERIFY(data.size() <= 68070); // the program's largest JPEG
     } else if (path.endsWith(".gif")) {
         QVERIFY(data.startsWith("GIF89a"));
         QCOMPARE(reader.imageCount(), 1);

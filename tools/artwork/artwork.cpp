@@ -13,13 +13,14 @@
 namespace labguide::artwork {
 namespace {
 
-// The JPEG settings of every picture: baseline JFIF with 2x2 chroma subsampling, Qt's
-// defaults, kept explicit here.
-bool encodeJpeg(const QImage &image, QIODevice *out, QString *error)
+// The JPEG settings of every picture: baseline sequential JFIF with 2x2 chroma
+// subsampling, as every decoder reads it, and Huffman tables fitted to the picture
+// (optimised coding: the same pixels in fewer bytes, still baseline).
+bool encodeJpeg(const QImage &image, int quality, QIODevice *out, QString *error)
 {
     QImageWriter writer(out, "jpeg");
-    writer.setQuality(90);
-    writer.setOptimizedWrite(false);
+    writer.setQuality(quality);
+    writer.setOptimizedWrite(true);
     writer.setProgressiveScanWrite(false);
     QImage opaque(image.size(), QImage::Format_RGB32);
     opaque.fill(Qt::white);
@@ -96,14 +97,14 @@ QImage canvasFor(const QPainter &p, QSize size, QImage::Format format)
     return image;
 }
 
-QString writeArtwork(const QImage &image, const QString &file)
+QString writeArtwork(const QImage &image, const QString &file, int quality)
 {
     QString error;
     if (file.endsWith(QLatin1String(".jpg"))) {
         QFile out(file);
         if (!out.open(QIODevice::WriteOnly))
             return out.errorString();
-        encodeJpeg(image, &out, &error);
+        encodeJpeg(image, quality, &out, &error);
         return error;
     }
     QByteArray data;
@@ -117,7 +118,7 @@ QString writeArtwork(const QImage &image, const QString &file)
     return error;
 }
 
-QString writeHighDensity(const QImage &image, const QString &file, QString *error)
+QString writeHighDensity(const QImage &image, const QString &file, int quality, QString *error)
 {
     const QFileInfo one(file);
     const QString stem = one.path() + QLatin1Char('/') + one.completeBaseName() + QStringLiteral("@2x.");
@@ -134,7 +135,7 @@ QString writeHighDensity(const QImage &image, const QString &file, QString *erro
         QByteArray jpeg;
         QBuffer buffer(&jpeg);
         buffer.open(QIODevice::WriteOnly);
-        if (!encodeJpeg(image, &buffer, error))
+        if (!encodeJpeg(image, quality, &buffer, error))
             return {};
         if (data.isEmpty() || jpeg.size() < data.size()) {
             data = jpeg;

@@ -18,6 +18,9 @@ struct Artwork {
     // What the picture shows, in a few sentences for a student who cannot see it (read out
     // by a screen reader): written beside the picture as NAME.txt, UTF-8. Empty for none.
     QString description;
+    // The JPEG quality of the picture and of its 2x JPEG. A picture whose detail will not
+    // fit the program's largest JPEG at the usual quality takes a lower one here.
+    int quality = 90;
 };
 
 const std::vector<Artwork> &catalogue();
@@ -33,16 +36,17 @@ QImage renderArtwork(const Artwork &artwork, int scale = 1);
 // devicePixelRatio() is that scale; a painter opened on it works in the picture's pixels.
 QImage canvasFor(const QPainter &p, QSize size, QImage::Format format = QImage::Format_RGB32);
 
-// Encodes the image in the format of the file name. Returns an empty string or the error.
-QString writeArtwork(const QImage &image, const QString &file);
+// Encodes the image in the format of the file name (a JPEG at `quality`). Returns an
+// empty string or the error.
+QString writeArtwork(const QImage &image, const QString &file, int quality = 90);
 
 // The picture drawn at twice its size, for screens of device-pixel ratio 2, is written
 // beside `file` (the 1x picture's name) as NAME@2x.png or NAME@2x.jpg, whichever is
 // smaller: a PNG is lossless, so it wins whenever it is no larger than the JPEG of the
-// quality of the 1x pictures. A GIF's 2x picture keeps the GIF's palette of at most 255
+// 1x picture's quality. A GIF's 2x picture keeps the GIF's palette of at most 255
 // colours, as a palette PNG; an icon's is a PNG with its transparency. The file of the
 // other format, left by an earlier run, is removed. Returns the file written, or sets
 // `error`.
-QString writeHighDensity(const QImage &image, const QString &file, QString *error);
+QString writeHighDensity(const QImage &image, const QString &file, int quality, QString *error);
 
 } // namespace labguide::artwork

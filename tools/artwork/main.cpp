@@ -21,7 +21,10 @@
 using namespace labguide::artwork;
 
 namespace {
-constexpr qint64 maxJpegBytes = 70000;
+// The program's largest JPEG: no picture of it is larger.
+constexpr qint64 maxJpegBytes = 68070;
+// A 2x picture has four times the pixels, and room to match.
+constexpr qint64 maxDenseBytes = 280000;
 }
 
 int main(int argc, char **argv)
@@ -59,14 +62,13 @@ int main(int argc, char **argv)
         for (const Artwork &art : chosen) {
             const QString file = dir.filePath(art.path);
             QDir().mkpath(QFileInfo(file).path());
-            const QString error = writeArtwork(renderArtwork(art), file);
+            const QString error = writeArtwork(renderArtwork(art), file, art.quality);
             if (!error.isEmpty()) {
                 std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(error));
                 ++failures;
                 continue;
             }
             const qint64 bytes = QFileInfo(file).size();
-            // The program's pictures stay small: no JPEG of it is larger than this.
             const bool tooLarge = art.path.endsWith(QLatin1String(".jpg")) && bytes > maxJpegBytes;
             std::printf("%-22s %4d x %-4d %7lld bytes%s\n", qPrintable(art.path), art.size.width(), art.size.height(),
                         static_cast<long long>(bytes), tooLarge ? "  TOO LARGE" : "");
@@ -87,15 +89,14 @@ int main(int argc, char **argv)
         for (const Artwork &art : chosen) {
             const QString file = dir.filePath(art.path);
             QString error;
-            const QString denseFile = writeHighDensity(renderArtwork(art, 2), file, &error);
+            const QString denseFile = writeHighDensity(renderArtwork(art, 2), file, art.quality, &error);
             if (denseFile.isEmpty()) {
                 std::fprintf(stderr, "%s at 2x: %s\n", qPrintable(file), qPrintable(error));
                 ++failures;
                 continue;
             }
-            // Four times the pixels: four times the room.
             const qint64 denseBytes = QFileInfo(denseFile).size();
-            const bool denseTooLarge = denseBytes > 4 * maxJpegBytes;
+            const bool denseTooLarge = denseBytes > maxDenseBytes;
             std::printf("%-22s %4d x %-4d %7lld bytes%s\n", qPrintable(dir.relativeFilePath(denseFile)), 2 * art.size.width(),
                         2 * art.size.height(), static_cast<long long>(denseBytes), denseTooLarge ? "  TOO LARGE" : "");
             failures += denseTooLarge;

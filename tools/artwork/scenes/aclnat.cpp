@@ -295,33 +295,6 @@ constexpr QStringView form77Image2Description =
     u"拓扑图：华为NAT转换。路由器RA的s0/0（133.0.0.7）接外网路由器的s0/0（133.0.0.8）。"
     u"RA的e0/0（10.10.1.9）接一台交换机，交换机的e0/1到e0/4分别接PC1（10.10.1.1）、PC2（10.10.1.2）、PC3（10.10.1.3）和PC4（10.20.1.1）。";
 
-// Light-blue graph paper under a scene drawn on white: the paper shows wherever the
-// scene left the white untouched. Finer or darker squares would not fit these pictures
-// into a small JPEG.
-Artwork onGraphPaper(const QString &path, Scene (*build)(), QStringView description)
-{
-    const QSize size = build().size;
-    return {path, size, [build](QPainter &p) {
-                const Scene scene = build();
-                QImage image(scene.size, QImage::Format_RGB32);
-                image.fill(Qt::white);
-                {
-                    QPainter q(&image);
-                    renderScene(q, scene);
-                }
-                const QRgb paper = qRgb(0xf3, 0xf8, 0xfe), line = qRgb(0xd2, 0xe4, 0xf6);
-                constexpr int step = 20;
-                for (int y = 0; y < image.height(); ++y) {
-                    auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-                    for (int x = 0; x < image.width(); ++x)
-                        if (row[x] == qRgb(255, 255, 255))
-                            row[x] = (x % step == 0 || y % step == 0) ? line : paper;
-                }
-                p.drawImage(0, 0, image);
-            },
-            description.toString()};
-}
-
 } // namespace
 
 std::vector<Artwork> aclAndNatArtwork()

@@ -10,6 +10,33 @@ Artwork scenes::fromScene(const QString &path, Scene (*build)(), QStringView des
     return {path, scene.size, [build](QPainter &p) { renderScene(p, build()); }, description.toString()};
 }
 
+Artwork scenes::onGraphPaper(const QString &path, Scene (*build)(), QStringView description)
+{
+    const QSize size = build().size;
+    return {path, size, [build](QPainter &p) {
+                const Scene scene = build();
+                QImage image = canvasFor(p, scene.size);
+                image.fill(Qt::white);
+                {
+                    QPainter q(&image);
+                    renderScene(q, scene);
+                }
+                // A grid line every `step` pixels of the picture, one pixel of it wide, at
+                // whatever scale the picture is drawn.
+                const QRgb paper = qRgb(0xf3, 0xf8, 0xfe), line = qRgb(0xd2, 0xe4, 0xf6);
+                const int scale = qRound(image.devicePixelRatio());
+                const int step = 20 * scale;
+                for (int y = 0; y < image.height(); ++y) {
+                    auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+                    for (int x = 0; x < image.width(); ++x)
+                        if (row[x] == qRgb(255, 255, 255))
+                            row[x] = (x % step < scale || y % step < scale) ? line : paper;
+                }
+                p.drawImage(0, 0, image);
+            },
+            description.toString()};
+}
+
 const std::vector<Artwork> &catalogue()
 {
     using namespace scenes;

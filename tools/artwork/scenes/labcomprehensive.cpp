@@ -16,12 +16,11 @@ using enum DeviceKind;
 // and area fills are not drawn. The lines and texts of the scene are laid over the paper
 // by multiplication, so their anti-aliased edges blend into it; device bodies, channel
 // ellipses and framed notes are laid over it as drawn.
-QImage paper(const Scene &scene, bool grid, int whiten, qreal scale)
+QImage paper(const QPainter &on, const Scene &scene, bool grid, int whiten)
 {
-    QImage image(scene.size * scale, QImage::Format_RGB32);
+    QImage image = canvasFor(on, scene.size);
     image.fill(grid ? QColor(0xfa, 0xfc, 0xff) : QColor(Qt::white));
     QPainter p(&image);
-    p.scale(scale, scale);
     if (grid) {
         p.setPen(QPen(QColor(0xe2, 0xeb, 0xf7), 1));
         constexpr int step = 24;
@@ -52,11 +51,9 @@ Artwork onPaper(const QString &path, Scene (*build)(), bool grid, int whiten, QS
                 bare.areas.clear();
                 bare.backdrop = Backdrop::White;
                 // Drawn at the pixel density of the painter, so that a larger copy is as sharp.
-                const qreal scale = p.deviceTransform().m11();
-                QImage ink(scene.size * scale, QImage::Format_RGB32);
+                QImage ink = canvasFor(p, scene.size);
                 {
                     QPainter q(&ink);
-                    q.scale(scale, scale);
                     renderScene(q, bare);
                 }
                 QPainterPath solid;
@@ -69,15 +66,15 @@ Artwork onPaper(const QString &path, Scene (*build)(), bool grid, int whiten, QS
                     if (text.of.isEmpty() && text.style.frame == TextStyle::Box)
                         solid.addRect(textRect(text.text, text.at, text.place, text.style).adjusted(-5, -3, 5, 3));
 
-                QImage image = paper(scene, grid, whiten, scale);
+                QImage image = paper(p, scene, grid, whiten);
                 QPainter q(&image);
                 q.setCompositionMode(QPainter::CompositionMode_Multiply);
                 q.drawImage(0, 0, ink);
                 q.setCompositionMode(QPainter::CompositionMode_SourceOver);
-                q.setClipPath(QTransform::fromScale(scale, scale).map(solid));
+                q.setClipPath(solid);
                 q.drawImage(0, 0, ink);
                 q.end();
-                p.drawImage(QRectF(QPointF(0, 0), QSizeF(scene.size)), image);
+                p.drawImage(0, 0, image);
             },
             description.toString()};
 }

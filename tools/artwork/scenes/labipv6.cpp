@@ -241,7 +241,9 @@ std::vector<Artwork> labIpv6Artwork()
 {
     return {
         fromScene(QStringLiteral("Form65/Image1.jpg"), form65Image1, form65Image1Description),
-        {QStringLiteral("Form66/Image1.jpg"), {555, 401}, form66Image1, form66Image1Description.toString()},
+        // The collage of dialogs is all fine text and edges: at quality 88, the highest at
+        // which it fits the program's largest JPEG.
+        {QStringLiteral("Form66/Image1.jpg"), {555, 401}, form66Image1, form66Image1Description.toString(), 88},
     };
 }
 

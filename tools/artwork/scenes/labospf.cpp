@@ -30,7 +30,7 @@ using Members = std::vector<QStringList>;
 // Checks what the renderer cannot see by itself: every member of an area lies inside
 // its ellipse and no other device touches it, and no text comes within the clearance of
 // an ellipse's outline. Texts are found as the pixels that change when they are drawn.
-void checkAreas(const Scene &scene, const Members &members)
+void checkAreas(const QPainter &on, const Scene &scene, const Members &members)
 {
     for (std::size_t i = 0; i < scene.areas.size() && i < members.size(); ++i) {
         QPainterPath outline;
@@ -55,33 +55,36 @@ void checkAreas(const Scene &scene, const Members &members)
         link.labels.clear();
         link.notes.clear();
     }
+    // At the resolution the picture is drawn at, in pixels of that resolution.
     const auto draw = [&](const Scene &s) {
-        QImage image(scene.size, QImage::Format_RGB32);
+        QImage image = canvasFor(on, scene.size);
         QPainter p(&image);
         renderScene(p, s);
         return image;
     };
     const QImage withText = draw(bare), withoutText = draw(plain);
-    QImage rings(scene.size, QImage::Format_RGB32);
+    QImage rings = canvasFor(on, scene.size);
     rings.fill(Qt::white);
     {
         QPainter p(&rings);
         for (const Area &area : scene.areas)
             drawArea(p, area.shape, area.rect, AreaFill::None, true);
     }
-    const int reach = int(minClearance);
-    for (int y = 0; y < scene.size.height(); ++y)
-        for (int x = 0; x < scene.size.width(); ++x) {
+    const int scale = qRound(rings.devicePixelRatio());
+    const int reach = int(minClearance) * scale;
+    for (int y = 0; y < rings.height(); ++y)
+        for (int x = 0; x < rings.width(); ++x) {
             if (qGray(rings.pixel(x, y)) > 160)
                 continue;
             for (int dy = -reach; dy <= reach; ++dy)
                 for (int dx = -reach; dx <= reach; ++dx) {
                     const int tx = x + dx, ty = y + dy;
-                    if (tx < 0 || ty < 0 || tx >= scene.size.width() || ty >= scene.size.height())
+                    if (tx < 0 || ty < 0 || tx >= rings.width() || ty >= rings.height())
                         continue;
                     const QRgb a = withText.pixel(tx, ty), b = withoutText.pixel(tx, ty);
                     if (std::abs(qGray(a) - qGray(b)) > 60) {
-                        qWarning("a text comes within %d px of an area outline at (%d, %d)", reach, x, y);
+                        qWarning("a text comes within %d px of an area outline at (%d, %d)", int(minClearance),
+                                 x / scale, y / scale);
                         return;
                     }
                 }
@@ -95,7 +98,7 @@ Artwork withAreas(const QString &path, Scene (*build)(), Members members, QStrin
     return {path, size,
             [build, members](QPainter &p) {
                 const Scene scene = build();
-                checkAreas(scene, members);
+                checkAreas(p, scene, members);
                 renderScene(p, scene);
             },
             description.toString()};

@@ -181,32 +181,6 @@ constexpr QStringView form63Image1Description =
     u"R1的f1/0接R2的f1/0，网段200.1.1.0/24；R2的f0/0接R3的f0/0，网段100.1.1.0/24。"
     u"R1的f0/0向下接PC1（192.168.50.2/24，网段192.168.50.0/24）；R3的f1/0向下接PC2（192.168.60.2/24，网段192.168.60.0/24）。";
 
-// Light-blue graph paper under a scene drawn on white: the paper shows wherever the
-// scene left the white untouched.
-Artwork onGraphPaper(const QString &path, Scene (*build)(), QStringView description)
-{
-    const QSize size = build().size;
-    return {path, size, [build](QPainter &p) {
-                const Scene scene = build();
-                QImage image(scene.size, QImage::Format_RGB32);
-                image.fill(Qt::white);
-                {
-                    QPainter q(&image);
-                    renderScene(q, scene);
-                }
-                const QRgb paper = qRgb(0xf3, 0xf8, 0xfe), line = qRgb(0xd2, 0xe4, 0xf6);
-                constexpr int step = 20;
-                for (int y = 0; y < image.height(); ++y) {
-                    auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-                    for (int x = 0; x < image.width(); ++x)
-                        if (row[x] == qRgb(255, 255, 255))
-                            row[x] = (x % step == 0 || y % step == 0) ? line : paper;
-                }
-                p.drawImage(0, 0, image);
-            },
-            description.toString()};
-}
-
 } // namespace
 
 std::vector<Artwork> labHsrpAclNatVpnArtwork()

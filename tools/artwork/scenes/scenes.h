@@ -12,6 +12,11 @@ namespace labguide::artwork::scenes {
 // Artwork::description).
 Artwork fromScene(const QString &path, Scene (*build)(), QStringView description = {});
 
+// A scene drawn on white and laid on light-blue graph paper: the paper shows wherever the
+// scene left the white untouched. Finer or darker squares would not fit the pictures
+// into a small JPEG.
+Artwork onGraphPaper(const QString &path, Scene (*build)(), QStringView description = {});
+
 // The pictures of each subject, each group listed by its own file.
 std::vector<Artwork> switchBasicsArtwork();
 std::vector<Artwork> vlanArtwork();
