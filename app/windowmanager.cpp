@@ -9,11 +9,14 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -152,11 +155,21 @@ bool WindowManager::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 
-// The pictures, one of each format the pages use, and the fonts the pages use.
+// The pictures, one of each format the pages use, and the fonts the pages use; the
+// largest single block of memory an opening asks for (a backing store or a decoded
+// picture) and the most that one opening asks for in such blocks.
 struct Needs {
     std::vector<std::string_view> pictures;
     std::vector<FontDef> fonts{FontDef{}};
+    std::size_t largestBlock = 0, largestOpening = 0;
 };
+
+// A picture's decoded size, read from its header: 4 bytes a pixel, as the windows hold it.
+std::size_t decodedBytes(std::string_view path)
+{
+    const QSize size = QImageReader(toQString(path)).size();
+    return size.isValid() ? std::size_t(size.width()) * std::size_t(size.height()) * 4 : 0;
+}
 
 Needs needsOf(const PageRegistry &registry)
 {
@@ -168,16 +181,72 @@ Needs needsOf(const PageRegistry &registry)
             needs.pictures.push_back(path);
     };
     for (const PageDef *page : registry.pages()) {
-        if (!page->background.empty())
+        const std::size_t window = std::size_t(toPixels(page->clientWidth)) * std::size_t(toPixels(page->clientHeight)) * 4;
+        std::size_t opening = window;
+        needs.largestBlock = std::max(needs.largestBlock, window);
+        auto addBlock = [&](std::string_view picture) {
+            const std::size_t bytes = decodedBytes(picture);
+            needs.largestBlock = std::max(needs.largestBlock, bytes);
+            opening += bytes;
+        };
+        if (!page->background.empty()) {
             addPicture(page->background);
+            addBlock(page->background);
+        }
         for (const ControlDef &c : page->controls) {
-            if (c.kind == ControlKind::Picture)
+            if (c.kind == ControlKind::Picture) {
                 addPicture(c.picture);
+                addBlock(c.picture);
+            }
             if (c.font && std::find(needs.fonts.begin(), needs.fonts.end(), *c.font) == needs.fonts.end())
                 needs.fonts.push_back(*c.font);
         }
+        needs.largestOpening = std::max(needs.largestOpening, opening);
     }
     return needs;
+}
+
+// Writes to every page of a block, so that the system gives it memory now.
+void touch(char *block, std::size_t size)
+{
+    volatile char *p = block;
+    for (std::size_t i = 0; i < size; i += 4096)
+        p[i] = 0;
+}
+
+// An opening's large blocks (its backing store, its decoded pictures) cost it more in the
+// system's page faults than in drawing when the memory is fresh. The allocator maps such a
+// block on its own and gives it back when freed, until the first large block is freed:
+// from then on blocks up to that size come from the heap, which keeps freed memory, up to
+// twice that size, for the next. A block as large as an opening's largest, mapped, touched
+// and freed, and then blocks for a whole opening taken from the heap and touched, leave
+// the process as it is after its first opening: a page's first opening then finds its
+// memory ready, as every later one does. Each step is one task of the idle-time work.
+void addMemoryTasks(std::vector<std::function<void()>> &tasks, std::size_t largestBlock, std::size_t opening)
+{
+    if (largestBlock == 0)
+        return;
+    const std::size_t block = std::max(largestBlock, opening / 2);
+    tasks.push_back([block] {
+        if (auto *first = static_cast<char *>(std::malloc(block))) {
+            touch(first, block);
+            std::free(first);
+        }
+    });
+    auto held = std::make_shared<std::vector<char *>>();
+    for (std::size_t taken = 0; taken < opening; taken += block)
+        tasks.push_back([held, size = std::min(block, opening - taken)] {
+            if (auto *b = static_cast<char *>(std::malloc(size))) {
+                touch(b, size);
+                held->push_back(b);
+            }
+        });
+    tasks.push_back([held] {
+        while (!held->empty()) { // the last taken, at the heap's top, first
+            std::free(held->back());
+            held->pop_back();
+        }
+    });
 }
 
 // Draws the kinds of characters the pages show in the font, off the screen: the font
@@ -193,6 +262,40 @@ void prepareFont(const QFont &font)
 
 } // namespace
 
+namespace {
+
+// The characters each font has drawn so far in the idle-time work.
+using DrawnCharacters = std::vector<std::pair<FontDef, QSet<char16_t>>>;
+
+// Draws, off the screen, the characters of a page's captions and texts that the idle-time
+// work has not yet drawn in the control's font: their glyphs are then in the font's glyph
+// cache and any fallback font they need is loaded, as after the page's first opening.
+void prepareCharactersOf(const PageDef &page, DrawnCharacters &drawn)
+{
+    QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (const ControlDef &c : page.controls) {
+        const QString text = c.kind == ControlKind::TextBox ? loadText(c.text) : toQString(c.caption);
+        const FontDef font = c.font ? *c.font : FontDef{};
+        auto entry = std::find_if(drawn.begin(), drawn.end(), [&font](const auto &e) { return e.first == font; });
+        if (entry == drawn.end())
+            entry = drawn.insert(drawn.end(), {font, {}});
+        QString fresh;
+        for (const QChar ch : text)
+            if (!ch.isSpace() && !ch.isSurrogate() && ch.category() != QChar::Other_Control
+                && !entry->second.contains(ch.unicode())) {
+                entry->second.insert(ch.unicode());
+                fresh += ch;
+            }
+        if (fresh.isEmpty())
+            continue;
+        painter.setFont(toQFont(font));
+        painter.drawText(0, 8, fresh);
+    }
+}
+
+} // namespace
+
 void WindowManager::prepareInIdleTime()
 {
     if (m_preparing || m_prepared)
@@ -204,6 +307,10 @@ void WindowManager::prepareInIdleTime()
         tasks->push_back([picture] { decodePicture(picture); });
     for (const FontDef &font : needs.fonts)
         tasks->push_back([font] { prepareFont(toQFont(font)); });
+    auto drawn = std::make_shared<DrawnCharacters>();
+    for (const PageDef *page : m_registry.pages())
+        tasks->push_back([page, drawn] { prepareCharactersOf(*page, *drawn); });
+    addMemoryTasks(*tasks, needs.largestBlock, needs.largestOpening);
     tasks->push_back([] {
         // One control of each kind, polished and drawn off the screen.
         static constexpr ControlDef kinds[] = {

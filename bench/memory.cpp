@@ -3,7 +3,7 @@
 //
 // 1. Every page of the registry is opened (each painted once) and left open: the resident
 //    set against its floor, after every tenth page and with all open. The floor is the
-//    process with no page open, plus what the open windows cannot do without: their
+//    program started and idle with no page open, plus what the open windows cannot do without: their
 //    backing stores (client width x height x 4 bytes each) and their decoded pictures.
 // 2. All are closed; then --cycles times every page is opened, painted and closed. The
 //    resident set and the heap in use after the first cycle are compared with those after
@@ -57,13 +57,27 @@ int main(int argc, char *argv[])
         return bytes;
     };
 
-    // The process as it is before any page opens, its allocator's free pages returned.
+    // The process as the program is once started and idle, with no page open: the main
+    // window has been shown and painted, the work the program does in idle time after it
+    // (font engines loaded and their glyphs drawn, decoders ready) is done, and the main
+    // window is closed again; the allocator's free pages are returned.
+    for (const PageDef *page : registry.pages())
+        if (!page->menu.empty()) {
+            openPainted(*page);
+            break;
+        }
+    manager.prepareInIdleTime();
+    for (int i = 0; i < 100000 && !manager.preparedInIdleTime(); ++i)
+        QCoreApplication::processEvents();
+    for (const PageDef *page : registry.pages())
+        closeNow(*page);
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
     malloc_trim(0);
     const double startRss = rssMiB();
     std::printf("platform %s, %zu pages\n", qPrintable(QGuiApplication::platformName()), registry.pages().size());
-    std::printf("no page open:             RSS %7.2f MiB\n", startRss);
+    std::printf("no page open:             RSS %7.2f MiB   (mapped files %.2f MiB; heap in use %.2f MiB)\n", startRss,
+                statusKiB("RssFile") / 1024.0, heapInUseMiB());
     double floorMiB = startRss, worstRatio = 0;
     int count = 0;
     for (const PageDef *page : registry.pages()) {
@@ -76,8 +90,10 @@ int main(int argc, char *argv[])
                 QCoreApplication::processEvents();
             const double rss = rssMiB();
             worstRatio = std::max(worstRatio, rss / floorMiB);
-            std::printf("%2d windows open:          RSS %7.2f MiB, floor %7.2f MiB, ratio %.3f\n", count, rss, floorMiB,
-                        rss / floorMiB);
+            std::printf("%2d windows open:          RSS %7.2f MiB, floor %7.2f MiB, ratio %.3f   (mapped files %.2f MiB, "
+                        "shared memory %.2f MiB; heap in use %.2f MiB)\n",
+                        count, rss, floorMiB, rss / floorMiB, statusKiB("RssFile") / 1024.0, statusKiB("RssShmem") / 1024.0,
+                        heapInUseMiB());
         }
     }
     const bool floorMet = worstRatio <= floorRatioTarget;

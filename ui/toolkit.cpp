@@ -11,12 +11,19 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <QtGui/qtguiglobal.h>
+
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
+#ifdef Q_OS_UNIX
 #include <sys/stat.h>
+#endif
 
-#if __has_include(<xcb/xcb.h>)
+// QX11Application exists only where Qt itself was built with XCB.
+#if QT_CONFIG(xcb) && __has_include(<xcb/xcb.h>)
 #include <QtGui/qguiapplication_platform.h>
 #include <xcb/xcb.h>
 #define LABGUIDE_HAVE_XCB 1
@@ -26,6 +33,7 @@ namespace labguide {
 
 void useOnlyRunningSessionBus()
 {
+#ifdef Q_OS_UNIX
     if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
         return;
     // Where libdbus itself looks before it autolaunches: $XDG_RUNTIME_DIR/bus.
@@ -36,17 +44,20 @@ void useOnlyRunningSessionBus()
     // An address of a kind libdbus does not know: every connection attempt fails at once,
     // with no socket opened and no program started.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+#endif
 }
 
 void setUpToolkit(QApplication &app)
 {
-    // Qt resolves "宋体" to the first installed substitute; both cover GB2312.
+    // Where "宋体" itself is not installed, Qt resolves it to the first installed substitute;
+    // both cover GB2312.
     const QStringList substitutes{QStringLiteral("AR PL SungtiL GB"), QStringLiteral("AR PL UMing CN")};
     QFont::insertSubstitutions(QStringLiteral("宋体"), substitutes);
-    // Without either the texts are laid out in some other font: other row heights, lines
-    // lost below their boxes, Chinese as empty boxes. The program still runs, and says why.
+    // Without any the texts are laid out in some other font: other row heights, lines lost
+    // below their boxes, Chinese as empty boxes. The program still runs, and says why.
+    const QStringList usable = QStringList{QStringLiteral("宋体"), QStringLiteral("SimSun")} + substitutes;
     const QStringList installed = QFontDatabase::families();
-    const bool found = std::any_of(substitutes.begin(), substitutes.end(), [&installed](const QString &family) {
+    const bool found = std::any_of(usable.begin(), usable.end(), [&installed](const QString &family) {
         return std::any_of(installed.begin(), installed.end(), [&family](const QString &f) {
             return f.compare(family, Qt::CaseInsensitive) == 0 || f.startsWith(family + QLatin1String(" ["), Qt::CaseInsensitive);
         });
@@ -78,14 +89,22 @@ QIcon pageIcon(std::string_view resourcePath)
 {
     if (resourcePath != applicationIcon)
         return QIcon(QPixmap::fromImage(decodePicture(resourcePath)));
-    // Held by the application, so it goes with it.
-    if (QGuiApplication::windowIcon().isNull())
-        QGuiApplication::setWindowIcon(QIcon(QPixmap::fromImage(decodePicture(resourcePath))));
+    // Held by the application, so it goes with it. The 64-pixel drawing lets window
+    // systems that show large icons (task switchers, high-density screens) use it rather
+    // than scaling the small one up.
+    if (QGuiApplication::windowIcon().isNull()) {
+        QIcon icon(QPixmap::fromImage(decodePicture(resourcePath)));
+        if (const QImage large = decodePicture(":/pictures/labguide@2x.png"); !large.isNull())
+            icon.addPixmap(QPixmap::fromImage(large));
+        QGuiApplication::setWindowIcon(icon);
+    }
     return QGuiApplication::windowIcon();
 }
 
 QString loadText(std::string_view resourcePath)
 {
+    if (resourcePath.empty())
+        return {};
     QFile file(toQString(resourcePath));
     if (!file.open(QIODevice::ReadOnly))
         return {};
@@ -200,9 +219,9 @@ void skipTaskbar(QWidget &window)
     if (!c)
         return;
     auto atom = [c](const char *name) {
-        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
         const xcb_atom_t a = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        free(reply);
+        std::free(reply);
         return a;
     };
     // Qt keeps the states it finds on the window when it maps it and adds its own.
