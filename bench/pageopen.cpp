@@ -11,12 +11,16 @@
 // to its first frame painted, --runs times. The ratio of a page is its open median over its
 // floor median.
 //
-// The first opening (--first, on by default): for each page a fresh process starts as the
-// program does (main window shown and painted, then the program idle until what it
-// prepares in idle time is done), then opens that page once, the first opening, and then
-// --runs times more, warm. Its ratio is the first opening over the warm median.
+// The first opening (on by default): for each page opened from the main window a fresh
+// process starts as the program does (main window shown and painted, then the program idle
+// until what it prepares in idle time is done), then opens that page once, the first
+// opening, and then --runs times more, warm (at most 5). The page's first opening and warm
+// median are the medians over --processes such processes (3 by default); its ratio is the
+// one over the other. The main window itself is left out: its first opening is the
+// program's start, which bench/startup.sh measures.
 //
-//   labguide-bench-open [--runs N] [--page NAME] [--no-first]   (or LABGUIDE_BENCH_RUNS)
+//   labguide-bench-open [--runs N] [--page NAME] [--no-first] [--processes N]
+//                       (or LABGUIDE_BENCH_RUNS for --runs)
 //
 // Offscreen platform unless QT_QPA_PLATFORM says otherwise (bench/run.sh runs it on both).
 // Exit status 0 when the median of the pages' ratios to their floors is at most 1.5 and
@@ -34,6 +38,7 @@
 #include <QProcess>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 using namespace labguide;
@@ -106,16 +111,23 @@ double openOnce(WindowManager &manager, const PageDef &page, PaintWatch &watch, 
 }
 
 // The program's start: the main window shown and painted, then idle until the work it does
-// in idle time is over.
-void startAsTheProgram(WindowManager &manager, PaintWatch &watch)
+// in idle time is over. Returns how long that work took in all and in its longest pass of
+// the event loop (what an event arriving meanwhile may wait).
+std::pair<double, double> startAsTheProgram(WindowManager &manager, PaintWatch &watch)
 {
     const std::string_view main = "Form10";
     manager.open(main);
     watch.arm(manager.window(main));
     processUntilPainted(watch);
+    const auto start = Clock::now();
+    double longest = 0;
     manager.prepareInIdleTime();
-    for (int i = 0; i < 100000 && !manager.preparedInIdleTime(); ++i)
+    for (int i = 0; i < 100000 && !manager.preparedInIdleTime(); ++i) {
+        const auto pass = Clock::now();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        longest = std::max(longest, msSince(pass));
+    }
+    return {msSince(start), longest};
 }
 
 // In a fresh process: the page's first opening, then its warm median.
@@ -141,6 +153,7 @@ int main(int argc, char *argv[])
     const int runs = int(std::max(1L, option(argc, argv, "--runs", "LABGUIDE_BENCH_RUNS", 25)));
     std::string only, firstOf;
     bool first = true;
+    int processes = 3;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--page" && i + 1 < argc)
@@ -149,6 +162,8 @@ int main(int argc, char *argv[])
             firstOf = argv[i + 1];
         else if (a == "--no-first")
             first = false;
+        else if (a == "--processes" && i + 1 < argc)
+            processes = std::max(1, std::atoi(argv[i + 1]));
     }
 
     QApplication app(argc, argv);
@@ -159,13 +174,16 @@ int main(int argc, char *argv[])
     if (!firstOf.empty())
         return firstOpening(registry, manager, watch, firstOf.c_str(), std::min(runs, 5));
 
-    startAsTheProgram(manager, watch);
+    const auto [preparing, longestPass] = startAsTheProgram(manager, watch);
     if (PageWindow *main = manager.window("Form10"))
         manager.close(*main);
     deleteClosedWindows();
 
-    std::printf("platform %s, %d runs per page, %zu pages\n\n", qPrintable(QGuiApplication::platformName()), runs,
+    std::printf("platform %s, %d runs per page, %zu pages\n", qPrintable(QGuiApplication::platformName()), runs,
                 registry.pages().size());
+    std::printf("idle-time preparation after the main window's first paint: %.1f ms, longest pass of the event loop "
+                "%.1f ms\n\n",
+                preparing, longestPass);
     std::printf("%-8s %8s %12s %12s %7s %12s %12s\n", "page", "pictures", "open median", "floor median", "ratio",
                 "open worst", "close median");
     std::vector<double> openMedians, ratios;
@@ -198,23 +216,37 @@ int main(int argc, char *argv[])
         return floorMet ? 0 : 1;
 
     // Each page's first opening, in a fresh process of its own.
-    std::printf("\nfirst opening in a fresh process, after the program's idle-time preparation:\n");
+    std::printf("\nfirst opening in a fresh process, after the program's idle-time preparation (median of %d "
+                "processes):\n",
+                processes);
     std::printf("%-8s %12s %12s %7s\n", "page", "first", "warm median", "ratio");
     std::vector<double> firstRatios;
     double worstRatio = 0;
     std::string worstPage;
     for (const PageDef *page : measured) {
-        QProcess child;
-        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--first-of"), toQString(page->name), QStringLiteral("--runs"), QString::number(runs)});
-        child.waitForFinished(120000);
-        double firstMs = 0, warmMs = 0;
-        const QByteArray out = child.readAllStandardOutput();
-        if (std::sscanf(out.constData(), "first %lf warm %lf", &firstMs, &warmMs) != 2 || warmMs <= 0) {
-            std::printf("%-8s failed: %s\n", name(*page).c_str(), out.constData());
+        // The main window's first opening is the program's start, before any idle time:
+        // bench/startup.sh measures it against a bare window.
+        if (!page->menu.empty())
+            continue;
+        std::vector<double> firsts, warms;
+        for (int p = 0; p < processes; ++p) {
+            QProcess child;
+            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--first-of"), toQString(page->name), QStringLiteral("--runs"), QString::number(runs)});
+            child.waitForFinished(120000);
+            double firstMs = 0, warmMs = 0;
+            const QByteArray out = child.readAllStandardOutput();
+            if (std::sscanf(out.constData(), "first %lf warm %lf", &firstMs, &warmMs) == 2 && warmMs > 0) {
+                firsts.push_back(firstMs);
+                warms.push_back(warmMs);
+            }
+        }
+        if (firsts.empty()) {
+            std::printf("%-8s failed\n", name(*page).c_str());
             continue;
         }
+        const double firstMs = median(firsts), warmMs = median(warms);
         const double r = firstMs / warmMs;
         firstRatios.push_back(r);
         if (r > worstRatio) {
