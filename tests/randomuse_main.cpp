@@ -44,6 +44,13 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i)
         trace = trace || std::strcmp(argv[i], "--trace") == 0;
 
+    // The same seed plays the same events in any build, at any speed: with Qt's GLib event
+    // dispatcher, whether a pass of the event loop delivers the window system's queued
+    // events (a window's activation, say) before or after the driver's next zero-delay step
+    // depends on the clock, so a slower build (a sanitizer's) sends some keys to other
+    // windows. Qt's own dispatcher delivers, in every pass, posted events, then due timers,
+    // then the window system's events.
+    qputenv("QT_NO_GLIB", "1");
     useOnlyRunningSessionBus();
     QApplication app(argc, argv);
     setUpToolkit(app);
