@@ -310,6 +310,18 @@ void WindowManager::prepareInIdleTime()
     auto drawn = std::make_shared<DrawnCharacters>();
     for (const PageDef *page : m_registry.pages())
         tasks->push_back([page, drawn] { prepareCharactersOf(*page, *drawn); });
+    // Each page built and drawn off the screen once: what its first opening would draw for
+    // the first time (the style's cached pieces of its buttons and frames at their sizes,
+    // its labels' and text boxes' first layout) is then ready.
+    for (const PageDef *page : m_registry.pages())
+        if (page->menu.empty())
+            tasks->push_back([page] {
+                PageWindow window(*page, [](const PageAction &, PageWindow &) {});
+                const qreal ratio = window.devicePixelRatioF();
+                QImage image(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+                image.setDevicePixelRatio(ratio);
+                window.render(&image);
+            });
     addMemoryTasks(*tasks, needs.largestBlock, needs.largestOpening);
     tasks->push_back([] {
         // One control of each kind, polished and drawn off the screen.
