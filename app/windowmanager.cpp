@@ -9,14 +9,12 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QImage>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QSet>
 #include <QTimer>
 
 #include <algorithm>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -155,21 +153,11 @@ bool WindowManager::eventFilter(QObject *watched, QEvent *event)
 
 namespace {
 
-// The pictures, one of each format the pages use, and the fonts the pages use; the
-// largest single block of memory an opening asks for (a backing store or a decoded
-// picture) and the most that one opening asks for in such blocks.
+// The pictures, one of each format the pages use, and the fonts the pages use.
 struct Needs {
     std::vector<std::string_view> pictures;
     std::vector<FontDef> fonts{FontDef{}};
-    std::size_t largestBlock = 0, largestOpening = 0;
 };
-
-// A picture's decoded size, read from its header: 4 bytes a pixel, as the windows hold it.
-std::size_t decodedBytes(std::string_view path)
-{
-    const QSize size = QImageReader(toQString(path)).size();
-    return size.isValid() ? std::size_t(size.width()) * std::size_t(size.height()) * 4 : 0;
-}
 
 Needs needsOf(const PageRegistry &registry)
 {
@@ -181,72 +169,16 @@ Needs needsOf(const PageRegistry &registry)
             needs.pictures.push_back(path);
     };
     for (const PageDef *page : registry.pages()) {
-        const std::size_t window = std::size_t(toPixels(page->clientWidth)) * std::size_t(toPixels(page->clientHeight)) * 4;
-        std::size_t opening = window;
-        needs.largestBlock = std::max(needs.largestBlock, window);
-        auto addBlock = [&](std::string_view picture) {
-            const std::size_t bytes = decodedBytes(picture);
-            needs.largestBlock = std::max(needs.largestBlock, bytes);
-            opening += bytes;
-        };
-        if (!page->background.empty()) {
+        if (!page->background.empty())
             addPicture(page->background);
-            addBlock(page->background);
-        }
         for (const ControlDef &c : page->controls) {
-            if (c.kind == ControlKind::Picture) {
+            if (c.kind == ControlKind::Picture)
                 addPicture(c.picture);
-                addBlock(c.picture);
-            }
             if (c.font && std::find(needs.fonts.begin(), needs.fonts.end(), *c.font) == needs.fonts.end())
                 needs.fonts.push_back(*c.font);
         }
-        needs.largestOpening = std::max(needs.largestOpening, opening);
     }
     return needs;
-}
-
-// Writes to every page of a block, so that the system gives it memory now.
-void touch(char *block, std::size_t size)
-{
-    volatile char *p = block;
-    for (std::size_t i = 0; i < size; i += 4096)
-        p[i] = 0;
-}
-
-// An opening's large blocks (its backing store, its decoded pictures) cost it more in the
-// system's page faults than in drawing when the memory is fresh. The allocator maps such a
-// block on its own and gives it back when freed, until the first large block is freed:
-// from then on blocks up to that size come from the heap, which keeps freed memory, up to
-// twice that size, for the next. A block as large as an opening's largest, mapped, touched
-// and freed, and then blocks for a whole opening taken from the heap and touched, leave
-// the process as it is after its first opening: a page's first opening then finds its
-// memory ready, as every later one does. Each step is one task of the idle-time work.
-void addMemoryTasks(std::vector<std::function<void()>> &tasks, std::size_t largestBlock, std::size_t opening)
-{
-    if (largestBlock == 0)
-        return;
-    const std::size_t block = std::max(largestBlock, opening / 2);
-    tasks.push_back([block] {
-        if (auto *first = static_cast<char *>(std::malloc(block))) {
-            touch(first, block);
-            std::free(first);
-        }
-    });
-    auto held = std::make_shared<std::vector<char *>>();
-    for (std::size_t taken = 0; taken < opening; taken += block)
-        tasks.push_back([held, size = std::min(block, opening - taken)] {
-            if (auto *b = static_cast<char *>(std::malloc(size))) {
-                touch(b, size);
-                held->push_back(b);
-            }
-        });
-    tasks.push_back([held] {
-        while (!held->empty()) { // the last taken, at the heap's top, first
-            std::free(held->back());
-            held->pop_back();
-        }
-    });
 }
 
 // Draws the kinds of characters the pages show in the font, off the screen: the font
@@ -296,8 +228,14 @@ void prepareCharactersOf(const PageDef &page, DrawnCharacters &drawn)
 
 } // namespace
 
+// What the preparation readies belongs to the process (Qt's caches, the allocator): done
+// once, it holds for every later WindowManager of the process too.
+static bool preparedInThisProcess = false;
+
 void WindowManager::prepareInIdleTime()
 {
+    if (preparedInThisProcess)
+        m_prepared = true;
     if (m_preparing || m_prepared)
         return;
     m_preparing = true;
@@ -322,7 +260,6 @@ void WindowManager::prepareInIdleTime()
                 image.setDevicePixelRatio(ratio);
                 window.render(&image);
             });
-    addMemoryTasks(*tasks, needs.largestBlock, needs.largestOpening);
     tasks->push_back([] {
         // One control of each kind, polished and drawn off the screen.
         static constexpr ControlDef kinds[] = {
@@ -343,7 +280,7 @@ void WindowManager::prepareInIdleTime()
     *next = [this, tasks, weakNext = std::weak_ptr(next)](std::size_t i) {
         if (i == tasks->size()) {
             m_preparing = false;
-            m_prepared = true;
+            m_prepared = preparedInThisProcess = true;
             return;
         }
         (*tasks)[i]();

@@ -51,8 +51,9 @@ public:
     // Prepares, in small steps while the event loop has nothing else to do, what the first
     // opening of any page would otherwise do itself: the picture decoders, the font engines
     // of every font the pages use and the glyphs of every character they show in it, the
-    // first polish of each kind of control, and memory for an opening's large blocks. run()
-    // starts it once the main window has been painted.
+    // first polish of each kind of control, and each page built and drawn once off the
+    // screen. run() starts it once the main window has been painted; what it readies
+    // belongs to the process, so it runs once per process.
     void prepareInIdleTime();
     bool preparedInIdleTime() const { return m_prepared; }
 
