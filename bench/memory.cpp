@@ -27,6 +27,11 @@
 using namespace labguide;
 using namespace labguide::bench;
 
+namespace {
+double fileMiB() { return double(statusKiB("RssFile")) / 1024; }   // mapped files: fonts, the program
+double shmemMiB() { return double(statusKiB("RssShmem")) / 1024; } // on X11: the windows' MIT-SHM backing stores
+} // namespace
+
 int main(int argc, char *argv[])
 {
     useOffscreenUnlessTold();
@@ -77,7 +82,7 @@ int main(int argc, char *argv[])
     const double startRss = rssMiB();
     std::printf("platform %s, %zu pages\n", qPrintable(QGuiApplication::platformName()), registry.pages().size());
     std::printf("no page open:             RSS %7.2f MiB   (mapped files %.2f MiB; heap in use %.2f MiB)\n", startRss,
-                statusKiB("RssFile") / 1024.0, heapInUseMiB());
+                fileMiB(), heapInUseMiB());
     double floorMiB = startRss, worstRatio = 0;
     int count = 0;
     for (const PageDef *page : registry.pages()) {
@@ -92,7 +97,7 @@ int main(int argc, char *argv[])
             worstRatio = std::max(worstRatio, rss / floorMiB);
             std::printf("%2d windows open:          RSS %7.2f MiB, floor %7.2f MiB, ratio %.3f   (mapped files %.2f MiB, "
                         "shared memory %.2f MiB; heap in use %.2f MiB)\n",
-                        count, rss, floorMiB, rss / floorMiB, statusKiB("RssFile") / 1024.0, statusKiB("RssShmem") / 1024.0,
+                        count, rss, floorMiB, rss / floorMiB, fileMiB(), shmemMiB(),
                         heapInUseMiB());
         }
     }
