@@ -52,6 +52,7 @@ private slots:
     void init() { m_manager = std::make_unique<WindowManager>(m_registry); }
     void cleanup() { m_manager.reset(); }
 
+    void preparingLeavesTheOpenWindowsAsTheyAre(); // first: the preparation runs once per process
     void openBuildsOneWindowPerPage();
     void reopenKeepsWindowAndTypedText();
     void closedPageReopensFresh_data();
@@ -69,6 +70,26 @@ private:
     const PageRegistry m_registry{{&mainPage, &topicPage, &commandPage}};
     std::unique_ptr<WindowManager> m_manager;
 };
+
+void WindowManagerTest::preparingLeavesTheOpenWindowsAsTheyAre()
+{
+    // The idle-time preparation builds and draws every page off the screen while a student
+    // may already be typing in one: nothing of it may stay behind, nor take the keyboard.
+    m_manager->open("Form2");
+    PageWindow *page = m_manager->window("Form2");
+    QVERIFY(QTest::qWaitForWindowActive(page));
+    auto *box = page->findChild<QTextEdit *>("Text1");
+    QTest::keyClicks(box, "typed");
+    m_manager->prepareInIdleTime();
+    QTRY_VERIFY(m_manager->preparedInIdleTime());
+
+    QCOMPARE(m_manager->liveCount(), 1);
+    QCOMPARE(m_manager->window("Form2"), page);
+    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{page});
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, " more");
+    QVERIFY(box->toPlainText().startsWith("typed more"));
+}
 
 void WindowManagerTest::openBuildsOneWindowPerPage()
 {
