@@ -4,7 +4,10 @@
 # without a window manager, started here whether or not a display is set, so that the
 # figures do not depend on the desktop it runs on.
 #
-#   bench/run.sh [BUILD_DIR]       (default: build; takes a few minutes)
+#   bench/run.sh [BUILD_DIR]       (default: build)
+#
+# About 25 minutes, most of it the memory benchmark's 1000 open/close cycles of every page
+# on xcb; LABGUIDE_BENCH_CYCLES=200 brings it to about 7.
 #
 # Run it on an otherwise idle machine: the figures are times and resident sets.
 here=$(cd "$(dirname "$0")" && pwd)
