@@ -2,11 +2,9 @@
 // side by side above its two buttons, and the long Huawei ACL text tells the reader on
 // the last line in view that more commands follow below.
 #include "contenttest.h"
+#include "pagetest.h"
 
-#include "app/pageregistry.h"
-#include "app/windowmanager.h"
 #include "ui/pagewindow.h"
-#include "ui/toolkit.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -15,28 +13,12 @@
 #include <QTextBlock>
 #include <QTextEdit>
 
-#include <memory>
-
 using namespace labguide;
 
-namespace {
-
-const PageRegistry &registry()
-{
-    static const PageRegistry r;
-    return r;
-}
-
-} // namespace
-
-class AclNatPagesTest : public QObject {
+class AclNatPagesTest : public test::PageTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpToolkit(*qApp); }
-    void init() { m_manager = std::make_unique<WindowManager>(registry()); }
-    void cleanup() { m_manager.reset(); }
-
     void natPicturesAreShrunk_data()
     {
         QTest::addColumn<QString>("picture");
@@ -53,26 +35,18 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QSize, natural);
         QFETCH(QSize, shown);
-        m_manager->open("Form77");
-        PageWindow *w = m_manager->window("Form77");
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        PageWindow *w = openExposed("Form77");
+        QVERIFY(w);
         auto *label = w->client()->findChild<QLabel *>(picture);
         QVERIFY(label);
         QCOMPARE(label->pixmap().size(), natural);
         QCOMPARE(label->size(), shown);
 
         // Compared with the whole image scaled the same way, not a part of it.
-        const QImage expected = label->pixmap().toImage().scaled(shown, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
-                                    .convertToFormat(QImage::Format_RGB32);
-        const QImage drawn = w->client()->grab(label->geometry()).toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage drawn = test::grabControl(w, label);
         QCOMPARE(drawn.size(), shown);
-        qint64 difference = 0;
-        for (int y = 0; y < shown.height(); ++y)
-            for (int x = 0; x < shown.width(); ++x) {
-                const QRgb a = expected.pixel(x, y), b = drawn.pixel(x, y);
-                difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
-            }
-        const double perPixel = double(difference) / (shown.width() * shown.height());
+        // The summed difference of the three colour channels, per pixel.
+        const double perPixel = 3 * test::meanDifference(drawn, test::scaledToControl(label));
         QVERIFY2(perPixel < 12, qPrintable(QString::number(perPixel)));
     }
 
@@ -80,9 +54,8 @@ private slots:
     // although the buttons do not stand level.
     void natPicturesStandAboveTheButtons()
     {
-        m_manager->open("Form77");
-        PageWindow *w = m_manager->window("Form77");
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        PageWindow *w = openExposed("Form77");
+        QVERIFY(w);
         const QRect cisco = w->client()->findChild<QLabel *>("Image1")->geometry();
         const QRect huawei = w->client()->findChild<QLabel *>("Image2")->geometry();
         QVERIFY(!cisco.intersects(huawei));
@@ -97,9 +70,8 @@ private slots:
     // the last commands out of view; they come into view with the caret.
     void scrollNoteIsTheLastLineInView()
     {
-        m_manager->open("Form19");
-        PageWindow *w = m_manager->window("Form19");
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        PageWindow *w = openExposed("Form19");
+        QVERIFY(w);
         auto *box = w->client()->findChild<QTextEdit *>("Text2");
         QVERIFY(box);
         QCOMPARE(box->verticalScrollBar()->value(), 0);
@@ -123,9 +95,6 @@ private slots:
         QVERIFY(viewport.contains(lineRect(last)));
         QVERIFY(!viewport.contains(lineRect(doc->firstBlock())));
     }
-
-private:
-    std::unique_ptr<WindowManager> m_manager;
 };
 
 LABGUIDE_CONTENT_TEST(AclNatPagesTest)

@@ -2,42 +2,27 @@
 // picture and takes the clicks there, and its command page opens centred on the topic page
 // while those of the first two labs open centred on the screen.
 #include "contenttest.h"
+#include "pagetest.h"
 
-#include "app/pageregistry.h"
-#include "app/windowmanager.h"
 #include "ui/pagewindow.h"
-#include "ui/toolkit.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
-#include <memory>
-
 using namespace labguide;
 
 namespace {
-
-const PageRegistry &registry()
-{
-    static const PageRegistry r;
-    return r;
-}
-
 // Where a click lands, relative to the button of the third lab's topic page.
 enum class Spot { PictureCorner, ButtonCorner, LeftOfButton, AboveButton };
 
 } // namespace
 
-class LabComprehensivePagesTest : public QObject {
+class LabComprehensivePagesTest : public test::PageTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpToolkit(*qApp); }
-    void init() { m_manager = std::make_unique<WindowManager>(registry()); }
-    void cleanup() { m_manager.reset(); }
-
     void buttonOverPictureTakesTheClick_data()
     {
         QTest::addColumn<Spot>("spot");
@@ -55,9 +40,8 @@ private slots:
     {
         QFETCH(Spot, spot);
         QFETCH(bool, opens);
-        m_manager->open("Form72");
-        PageWindow *topic = m_manager->window("Form72");
-        QVERIFY(QTest::qWaitForWindowExposed(topic));
+        PageWindow *topic = openExposed("Form72");
+        QVERIFY(topic);
         const auto *picture = topic->findChild<QLabel *>("Image1");
         auto *button = topic->findChild<QPushButton *>("Command1");
         QVERIFY(picture && button);
@@ -97,9 +81,8 @@ private slots:
         QFETCH(QString, topic);
         QFETCH(QString, opens);
         QFETCH(bool, onTopicPage);
-        m_manager->open(topic.toStdString());
-        PageWindow *owner = m_manager->window(topic.toStdString());
-        QVERIFY(QTest::qWaitForWindowExposed(owner));
+        PageWindow *owner = openExposed(topic.toStdString());
+        QVERIFY(owner);
         const QRect available = owner->screen()->availableGeometry();
         owner->move(available.left(), owner->frameGeometry().top());
         QVERIFY(owner->frameGeometry().center().x() <= available.center().x() - 50);
@@ -111,9 +94,6 @@ private slots:
         QCOMPARE(page->frameGeometry().center().x(), expected);
         QVERIFY(m_manager->window(topic.toStdString())); // the topic page stays open
     }
-
-private:
-    std::unique_ptr<WindowManager> m_manager;
 };
 
 LABGUIDE_CONTENT_TEST(LabComprehensivePagesTest)

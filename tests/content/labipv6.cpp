@@ -1,37 +1,19 @@
 // The IPv6 lab's picture page holds nothing that takes the keyboard focus: the window
 // keeps it, and Tab and Shift+Tab leave it there.
 #include "contenttest.h"
+#include "pagetest.h"
 
-#include "app/pageregistry.h"
-#include "app/windowmanager.h"
 #include "ui/pagewindow.h"
-#include "ui/toolkit.h"
 
 #include <QApplication>
 #include <QTest>
 
-#include <memory>
-
 using namespace labguide;
 
-namespace {
-
-const PageRegistry &registry()
-{
-    static const PageRegistry r;
-    return r;
-}
-
-} // namespace
-
-class LabIpv6PagesTest : public QObject {
+class LabIpv6PagesTest : public test::PageTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpToolkit(*qApp); }
-    void init() { m_manager = std::make_unique<WindowManager>(registry()); }
-    void cleanup() { m_manager.reset(); }
-
     void pictureOnlyPageKeepsTheFocus_data()
     {
         QTest::addColumn<int>("key");
@@ -55,9 +37,6 @@ private slots:
         QVERIFY(keptByWindow());
         QCOMPARE(QApplication::activeWindow(), w);
     }
-
-private:
-    std::unique_ptr<WindowManager> m_manager;
 };
 
 LABGUIDE_CONTENT_TEST(LabIpv6PagesTest)

@@ -1,38 +1,20 @@
 // The layer-3 switching lab pages: the DHCP topic page carries two buttons with one
 // caption, each under its own picture, and each opens its own command page.
 #include "contenttest.h"
+#include "pagetest.h"
 
-#include "app/pageregistry.h"
-#include "app/windowmanager.h"
 #include "ui/pagewindow.h"
-#include "ui/toolkit.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
-
 using namespace labguide;
 
-namespace {
-
-const PageRegistry &registry()
-{
-    static const PageRegistry r;
-    return r;
-}
-
-} // namespace
-
-class LabSwitchingPagesTest : public QObject {
+class LabSwitchingPagesTest : public test::PageTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpToolkit(*qApp); }
-    void init() { m_manager = std::make_unique<WindowManager>(registry()); }
-    void cleanup() { m_manager.reset(); }
-
     void sameCaptionButtonsOpenTheirOwnPage_data()
     {
         QTest::addColumn<QString>("first");
@@ -51,9 +33,8 @@ private slots:
         QFETCH(QString, opens);
         QFETCH(QString, second);
         QFETCH(QString, thenOpens);
-        m_manager->open("Form36");
-        PageWindow *topic = m_manager->window("Form36");
-        QVERIFY(QTest::qWaitForWindowExposed(topic));
+        PageWindow *topic = openExposed("Form36");
+        QVERIFY(topic);
         auto *a = topic->findChild<QPushButton *>(first);
         auto *b = topic->findChild<QPushButton *>(second);
         QVERIFY(a && b);
@@ -89,9 +70,6 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         QVERIFY(m_manager->window("Form38"));
     }
-
-private:
-    std::unique_ptr<WindowManager> m_manager;
 };
 
 LABGUIDE_CONTENT_TEST(LabSwitchingPagesTest)

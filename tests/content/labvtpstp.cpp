@@ -1,37 +1,19 @@
 // The lab series' STP pages share their title with the STP topic pages: every one of
 // them is a window of its own, told apart by page name only.
 #include "contenttest.h"
+#include "pagetest.h"
 
-#include "app/pageregistry.h"
-#include "app/windowmanager.h"
 #include "ui/pagewindow.h"
-#include "ui/toolkit.h"
 
 #include <QSet>
 #include <QTest>
 
-#include <memory>
-
 using namespace labguide;
 
-namespace {
-
-const PageRegistry &registry()
-{
-    static const PageRegistry r;
-    return r;
-}
-
-} // namespace
-
-class LabVtpStpPagesTest : public QObject {
+class LabVtpStpPagesTest : public test::PageTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpToolkit(*qApp); }
-    void init() { m_manager = std::make_unique<WindowManager>(registry()); }
-    void cleanup() { m_manager.reset(); }
-
     // Opening a page again raises its own window, never another page of the same title.
     void pagesOfOneTitleAreSeparateWindows()
     {
@@ -53,9 +35,6 @@ private slots:
         for (const char *page : pages)
             QVERIFY(m_manager->window(page));
     }
-
-private:
-    std::unique_ptr<WindowManager> m_manager;
 };
 
 LABGUIDE_CONTENT_TEST(LabVtpStpPagesTest)

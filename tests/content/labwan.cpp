@@ -1,39 +1,21 @@
 // The lab series' PPP pages: the PAP and CHAP topic pages show one stored picture, and
 // each sends the student to its own command page.
 #include "contenttest.h"
+#include "pagetest.h"
 
-#include "app/pageregistry.h"
-#include "app/windowmanager.h"
 #include "ui/pagewindow.h"
-#include "ui/toolkit.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
-
 using namespace labguide;
 
-namespace {
-
-const PageRegistry &registry()
-{
-    static const PageRegistry r;
-    return r;
-}
-
-} // namespace
-
-class LabWanPagesTest : public QObject {
+class LabWanPagesTest : public test::PageTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpToolkit(*qApp); }
-    void init() { m_manager = std::make_unique<WindowManager>(registry()); }
-    void cleanup() { m_manager.reset(); }
-
     // Both pages decode the same picture; closing one releases only its own copy, and the
     // other keeps showing every pixel.
     void sharedPictureOutlivesTheOtherPage()
@@ -51,7 +33,7 @@ private slots:
 
         pap->close();
         QTRY_VERIFY(pap.isNull());
-        const QImage grabbed = chap->client()->grab(picture->geometry()).toImage();
+        const QImage grabbed = test::grabControl(chap, picture);
         QCOMPARE(grabbed.convertToFormat(QImage::Format_RGB32), shown.convertToFormat(QImage::Format_RGB32));
     }
 
@@ -81,9 +63,6 @@ private slots:
         QVERIFY(m_manager->window("Form43"));
         QVERIFY(m_manager->window("Form46"));
     }
-
-private:
-    std::unique_ptr<WindowManager> m_manager;
 };
 
 LABGUIDE_CONTENT_TEST(LabWanPagesTest)

@@ -1,38 +1,20 @@
 // The VPN pages: the Huawei command page is centred on the topic page it was opened from,
 // while the Cisco one opens centred on the screen like every other page.
 #include "contenttest.h"
+#include "pagetest.h"
 
-#include "app/pageregistry.h"
-#include "app/windowmanager.h"
 #include "ui/pagewindow.h"
-#include "ui/toolkit.h"
 
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
-#include <memory>
-
 using namespace labguide;
 
-namespace {
-
-const PageRegistry &registry()
-{
-    static const PageRegistry r;
-    return r;
-}
-
-} // namespace
-
-class OspfVpnPagesTest : public QObject {
+class OspfVpnPagesTest : public test::PageTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpToolkit(*qApp); }
-    void init() { m_manager = std::make_unique<WindowManager>(registry()); }
-    void cleanup() { m_manager.reset(); }
-
     void vpnCommandPagesOpenWhereTheyBelong_data()
     {
         QTest::addColumn<QString>("button");
@@ -50,9 +32,8 @@ private slots:
         QFETCH(QString, button);
         QFETCH(QString, opens);
         QFETCH(bool, onTopicPage);
-        m_manager->open("Form29");
-        PageWindow *topic = m_manager->window("Form29");
-        QVERIFY(QTest::qWaitForWindowExposed(topic));
+        PageWindow *topic = openExposed("Form29");
+        QVERIFY(topic);
         const QRect available = topic->screen()->availableGeometry();
         QRect moved = topic->geometry();
         moved.moveCenter(available.center() + QPoint(0, 60));
@@ -66,9 +47,6 @@ private slots:
         QCOMPARE(page->geometry().center().y(), expected);
         QVERIFY(m_manager->window("Form29")); // the topic page stays open
     }
-
-private:
-    std::unique_ptr<WindowManager> m_manager;
 };
 
 LABGUIDE_CONTENT_TEST(OspfVpnPagesTest)

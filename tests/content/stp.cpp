@@ -3,11 +3,9 @@
 // with three other pages, and the STP command text just fits its box once its two long
 // lines have wrapped.
 #include "contenttest.h"
+#include "pagetest.h"
 
-#include "app/pageregistry.h"
-#include "app/windowmanager.h"
 #include "ui/pagewindow.h"
-#include "ui/toolkit.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QLabel>
@@ -17,42 +15,12 @@
 #include <QTextEdit>
 #include <QTextLayout>
 
-#include <cstdlib>
-#include <memory>
-
 using namespace labguide;
 
-namespace {
-
-const PageRegistry &registry()
-{
-    static const PageRegistry r;
-    return r;
-}
-
-// The mean difference per colour channel of two images of the same size.
-double meanDifference(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
-}
-
-} // namespace
-
-class StpAndSwitchingPagesTest : public QObject {
+class StpAndSwitchingPagesTest : public test::PageTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpToolkit(*qApp); }
-    void init() { m_manager = std::make_unique<WindowManager>(registry()); }
-    void cleanup() { m_manager.reset(); }
-
     void layerThreePicturesShowWholeInTheirRectangles_data()
     {
         QTest::addColumn<QString>("picture");
@@ -70,19 +38,18 @@ private slots:
         QFETCH(QString, picture);
         QFETCH(QSize, natural);
         QFETCH(QRect, shown);
-        m_manager->open("Form74");
-        PageWindow *w = m_manager->window("Form74");
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        PageWindow *w = openExposed("Form74");
+        QVERIFY(w);
         const auto *label = w->findChild<QLabel *>(picture);
         QVERIFY(label);
         const QImage image = label->pixmap().toImage();
         QCOMPARE(image.size(), natural);
         QCOMPARE(label->geometry(), shown);
 
-        const QImage shot = w->client()->grab(shown).toImage();
-        const QImage resized = image.scaled(shown.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage shot = test::grabControl(w, label);
         const QImage corner = image.copy(QRect(QPoint(0, 0), shown.size()));
-        const double toResized = meanDifference(shot, resized), toCorner = meanDifference(shot, corner);
+        const double toResized = test::meanDifference(shot, test::scaledToControl(label));
+        const double toCorner = test::meanDifference(shot, corner);
         QVERIFY2(toResized < 4 && toCorner > 2 * toResized,
                  qPrintable(QStringLiteral("resized %1, corner %2").arg(toResized).arg(toCorner)));
     }
@@ -114,9 +81,8 @@ private slots:
     // still fits its box whole, so the box opens showing its last line.
     void stpCommandsFitTheirBoxOnceWrapped()
     {
-        m_manager->open("Form25");
-        PageWindow *w = m_manager->window("Form25");
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        PageWindow *w = openExposed("Form25");
+        QVERIFY(w);
         auto *box = w->findChild<QTextEdit *>("Text1");
         QVERIFY(box);
         QTextDocument *document = box->document();
@@ -134,9 +100,6 @@ private slots:
         QVERIFY2(last.bottom() <= box->viewport()->height(),
                  qPrintable(QStringLiteral("last line ends at %1 of %2").arg(last.bottom()).arg(box->viewport()->height())));
     }
-
-private:
-    std::unique_ptr<WindowManager> m_manager;
 };
 
 LABGUIDE_CONTENT_TEST(StpAndSwitchingPagesTest)

@@ -1,53 +1,34 @@
 // The frame relay and PPP pages: the PPP topic page's picture is the program's only GIF,
 // and its two buttons open the command pages in the opposite order of their numbers.
 #include "contenttest.h"
+#include "pagetest.h"
 
-#include "app/pageregistry.h"
-#include "app/windowmanager.h"
 #include "ui/pagewindow.h"
-#include "ui/toolkit.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
-#include <memory>
-
 using namespace labguide;
 
-namespace {
-
-const PageRegistry &registry()
-{
-    static const PageRegistry r;
-    return r;
-}
-
-} // namespace
-
-class WanPagesTest : public QObject {
+class WanPagesTest : public test::PageTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { setUpToolkit(*qApp); }
-    void init() { m_manager = std::make_unique<WindowManager>(registry()); }
-    void cleanup() { m_manager.reset(); }
-
     // The GIF declares a transparent colour that no pixel uses: the page shows every pixel
     // of the picture as it is, none blended with the face colour behind it.
     void gifPictureShowsOpaqueAtItsSize()
     {
-        m_manager->open("Form26");
-        PageWindow *w = m_manager->window("Form26");
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        PageWindow *w = openExposed("Form26");
+        QVERIFY(w);
         const auto *picture = w->findChild<QLabel *>("Image1");
         QVERIFY(picture);
         const QImage image = picture->pixmap().toImage();
         QCOMPARE(image.size(), QSize(544, 331));
         QCOMPARE(picture->geometry(), QRect(8, 8, 544, 331));
 
-        const QImage shot = w->client()->grab(picture->geometry()).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage shot = test::grabControl(w, picture).convertToFormat(QImage::Format_ARGB32);
         const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
         int differing = 0;
         for (int y = 0; y < argb.height(); ++y)
@@ -82,9 +63,6 @@ private slots:
         QVERIFY(!m_manager->window(staysClosed.toStdString()));
         QCOMPARE(m_manager->window("Form26"), topic.data());
     }
-
-private:
-    std::unique_ptr<WindowManager> m_manager;
 };
 
 LABGUIDE_CONTENT_TEST(WanPagesTest)

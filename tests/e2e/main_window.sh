@@ -14,76 +14,12 @@ readonly CLIENT_WIDTH=456 CLIENT_HEIGHT=183
 readonly SCREEN_WIDTH=1280 SCREEN_HEIGHT=800
 readonly POLL_SECONDS=15
 
-for tool in Xvfb openbox xdotool xwininfo xprop wmctrl; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/test installs it)"
-        exit 77
-    fi
-done
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_require Xvfb openbox xdotool xwininfo xprop wmctrl
 [[ -x $program ]] || { echo "FAIL: no program at $program" >&2; exit 1; }
 
-export LC_ALL=C.UTF-8 # the titles are Chinese: the X tools print them in the locale's charset
-unset WAYLAND_DISPLAY
-work=$(mktemp -d)
-mkdir -m 700 "$work/runtime" "$work/config"
-xvfb_pid='' wm_pid='' app_pid=''
-
-cleanup() {
-    local status=$?
-    local pid
-    for pid in $app_pid $wm_pid $xvfb_pid; do
-        kill "$pid" 2>/dev/null || true
-    done
-    for pid in $app_pid $wm_pid $xvfb_pid; do
-        wait "$pid" 2>/dev/null || true
-    done
-    if ((status != 0)); then
-        local log
-        for log in program openbox xvfb; do
-            if [[ -s $work/$log.log ]]; then
-                echo "--- $log output:"
-                cat "$work/$log.log"
-            fi
-        done
-    fi
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-step() { printf 'check: %s\n' "$*"; }
-ok() { printf '  ok: %s\n' "$*"; }
-fail() {
-    printf 'FAIL: %s\n' "$*" >&2
-    exit 1
-}
-
-# True once the program's process has ended (it is this shell's child: a zombie until reaped).
-app_ended() {
-    local state
-    state=$(cut -d' ' -f3 "/proc/$app_pid/stat" 2>/dev/null) || return 0
-    [[ $state == Z ]]
-}
-
-# poll WHAT COMMAND...: runs COMMAND every 0.1 s until it succeeds, for at most POLL_SECONDS.
-# While the program is expected to run, its unexpected end fails at once.
-expect_running=0
-poll() {
-    local what=$1
-    shift
-    local deadline=$((SECONDS + POLL_SECONDS))
-    until "$@"; do
-        if ((expect_running)) && app_ended; then
-            local status=0
-            wait "$app_pid" || status=$?
-            app_pid=''
-            fail "the program ended (exit status $status) while waiting for: $what"
-        fi
-        ((SECONDS < deadline)) || fail "not within ${POLL_SECONDS}s: $what"
-        sleep 0.1
-    done
-}
+e2e_prepare
 
 # The program's mapped windows, split into top-level windows (managed by openbox) and
 # override-redirect ones (popup menus).
@@ -124,25 +60,7 @@ geometry() {
 
 # --- the X server and the window manager -------------------------------------------------
 step "start Xvfb (${SCREEN_WIDTH}x${SCREEN_HEIGHT}) and openbox"
-Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -nolisten tcp -noreset \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-xvfb_ready() {
-    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
-    grep -qx '[0-9]\+' "$work/display"
-}
-poll "Xvfb reports its display number" xvfb_ready
-DISPLAY=:$(cat "$work/display")
-export DISPLAY
-
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime # openbox's stock settings
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-wm_pid=$!
-wm_ready() {
-    kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start"
-    wmctrl -m 2>/dev/null | grep -q '^Name: Openbox'
-}
-poll "openbox manages display $DISPLAY" wm_ready
+e2e_start_display "${SCREEN_WIDTH}x${SCREEN_HEIGHT}"
 ok "display $DISPLAY, openbox running"
 
 # --- a. the main window ------------------------------------------------------------------

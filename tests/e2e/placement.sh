@@ -13,51 +13,15 @@ readonly SCREEN_WIDTH=1280 SCREEN_HEIGHT=800 POLL_SECONDS=20
 # Ctrl+D opens this page: 724 x 487 px, at twice the scale larger than the screen.
 readonly LARGE_PAGE_KEY=ctrl+d
 
-for tool in Xvfb openbox xdotool xwininfo xprop wmctrl; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed (scripts/test installs it)"; exit 77; }
-done
+# shellcheck source=tests/e2e/lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
+e2e_require Xvfb openbox xdotool xwininfo xprop wmctrl
 [[ -x $program ]] || { echo "FAIL: no program at $program" >&2; exit 1; }
 
-export LC_ALL=C.UTF-8 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2
-unset WAYLAND_DISPLAY QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
-work=$(mktemp -d)
-mkdir -m 700 "$work/runtime" "$work/config"
-xvfb_pid='' wm_pid='' app_pid=''
-cleanup() {
-    local status=$? pid
-    for pid in $app_pid $wm_pid $xvfb_pid; do kill "$pid" 2>/dev/null || true; done
-    for pid in $app_pid $wm_pid $xvfb_pid; do wait "$pid" 2>/dev/null || true; done
-    if ((status != 0)) && [[ -s $work/program.log ]]; then
-        echo "--- program output:"
-        cat "$work/program.log"
-    fi
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-fail() { printf 'FAIL: %s\n' "$*" >&2; exit 1; }
-ok() { printf '  ok: %s\n' "$*"; }
-poll() { # WHAT COMMAND...
-    local what=$1 deadline=$((SECONDS + POLL_SECONDS))
-    shift
-    until "$@"; do
-        ((SECONDS < deadline)) || fail "not within ${POLL_SECONDS}s: $what"
-        sleep 0.1
-    done
-}
-
-Xvfb -displayfd 3 -screen 0 "${SCREEN_WIDTH}x${SCREEN_HEIGHT}x24" -nolisten tcp -noreset 3>"$work/display" \
-    >/dev/null 2>&1 &
-xvfb_pid=$!
-poll "Xvfb reports its display number" grep -qx '[0-9]\+' "$work/display"
-export DISPLAY=:$(cat "$work/display")
-export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-openbox --sm-disable >/dev/null 2>&1 &
-wm_pid=$!
-wm_ready() { wmctrl -m 2>/dev/null | grep -q '^Name: Openbox'; }
-poll "openbox manages display $DISPLAY" wm_ready
+export QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=2
+unset QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+e2e_prepare
+e2e_start_display "${SCREEN_WIDTH}x${SCREEN_HEIGHT}"
 
 "$program" >"$work/program.log" 2>&1 &
 app_pid=$!

@@ -1,0 +1,111 @@
+# Sourced by the end-to-end scripts that run the real program on a private Xvfb display
+# under openbox: the check of the X tools, the scratch directory and its cleanup, the
+# bounded poll, and starting the display.
+#
+# A script sets POLL_SECONDS, calls e2e_require with the tools it needs (exit 77 when one
+# is missing), e2e_prepare, then e2e_start_display; it starts the program itself and keeps
+# its process id in app_pid. Logs go to $work/{program,openbox,xvfb}.log and are printed
+# when the script ends with a failure.
+# shellcheck shell=bash
+
+# e2e_require TOOL...: skips the test (exit 77) unless every tool is installed.
+e2e_require() {
+    local tool
+    for tool; do
+        if ! command -v "$tool" >/dev/null; then
+            echo "SKIP: $tool is not installed (scripts/test installs it)"
+            exit 77
+        fi
+    done
+}
+
+step() { printf 'check: %s\n' "$*"; }
+ok() { printf '  ok: %s\n' "$*"; }
+fail() {
+    printf 'FAIL: %s\n' "$*" >&2
+    exit 1
+}
+
+e2e_cleanup() {
+    local status=$?
+    local pid
+    for pid in $app_pid $wm_pid $xvfb_pid; do
+        kill "$pid" 2>/dev/null || true
+    done
+    for pid in $app_pid $wm_pid $xvfb_pid; do
+        wait "$pid" 2>/dev/null || true
+    done
+    if ((status != 0)); then
+        local log
+        for log in program openbox xvfb; do
+            if [[ -s $work/$log.log ]]; then
+                echo "--- $log output:"
+                cat "$work/$log.log"
+            fi
+        done
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+
+# e2e_prepare: the scratch directory $work (with a runtime and a config directory), no
+# Wayland, and the cleanup on exit that ends every process started and removes $work.
+e2e_prepare() {
+    export LC_ALL=C.UTF-8 # the titles are Chinese: the X tools print them in the locale's charset
+    unset WAYLAND_DISPLAY
+    work=$(mktemp -d)
+    mkdir -m 700 "$work/runtime" "$work/config"
+    xvfb_pid='' wm_pid='' app_pid=''
+    trap e2e_cleanup EXIT
+    trap 'exit 1' INT TERM HUP
+}
+
+# True once the program's process has ended (it is this shell's child: a zombie until reaped).
+app_ended() {
+    local state
+    state=$(cut -d' ' -f3 "/proc/$app_pid/stat" 2>/dev/null) || return 0
+    [[ $state == Z ]]
+}
+
+# poll WHAT COMMAND...: runs COMMAND every 0.1 s until it succeeds, for at most POLL_SECONDS.
+# While the program is expected to run, its unexpected end fails at once.
+expect_running=0
+poll() {
+    local what=$1
+    shift
+    local deadline=$((SECONDS + POLL_SECONDS))
+    until "$@"; do
+        if ((expect_running)) && app_ended; then
+            local status=0
+            wait "$app_pid" || status=$?
+            app_pid=''
+            fail "the program ended (exit status $status) while waiting for: $what"
+        fi
+        ((SECONDS < deadline)) || fail "not within ${POLL_SECONDS}s: $what"
+        sleep 0.1
+    done
+}
+
+e2e_xvfb_ready() {
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
+    grep -qx '[0-9]\+' "$work/display"
+}
+
+e2e_wm_ready() {
+    kill -0 "$wm_pid" 2>/dev/null || fail "openbox did not start"
+    wmctrl -m 2>/dev/null | grep -q '^Name: Openbox'
+}
+
+# e2e_start_display WIDTHxHEIGHT: starts Xvfb with one screen of that size and openbox on
+# it (with its stock settings), waits until both are ready, and exports DISPLAY.
+e2e_start_display() {
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    poll "Xvfb reports its display number" e2e_xvfb_ready
+    DISPLAY=:$(cat "$work/display")
+    export DISPLAY
+    export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+    openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    wm_pid=$!
+    poll "openbox manages display $DISPLAY" e2e_wm_ready
+}
