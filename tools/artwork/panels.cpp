@@ -124,6 +124,26 @@ std::optional<QPointF> panelPort(PanelKind kind, const QRectF &box, const QStrin
     return std::nullopt;
 }
 
+QRectF drawRackChassis(QPainter &p, const QRectF &box, const QColor &face, const QColor &faceLow, const QColor &rim,
+                       double ear, double screw)
+{
+    p.setPen(QPen(rim, 1));
+    p.setBrush(faceLow);
+    p.drawRoundedRect(box, 2, 2);
+    const QRectF front = box.adjusted(ear, 1.5, -ear, -1.5);
+    QLinearGradient g(front.topLeft(), front.bottomLeft());
+    g.setColorAt(0, face.lighter(106));
+    g.setColorAt(1, face.darker(108));
+    p.setBrush(g);
+    p.drawRect(front);
+    p.setPen(Qt::NoPen);
+    p.setBrush(face.darker(150));
+    for (double sx : {box.left() + ear / 2, box.right() - ear / 2})
+        for (double sy : {box.top() + box.height() * 0.25, box.bottom() - box.height() * 0.25})
+            p.drawEllipse(QPointF(sx, sy), screw, screw);
+    return front;
+}
+
 void drawPanel(QPainter &p, PanelKind kind, const QRectF &box, const QStringList &plugged, const QColor &plug)
 {
     const PanelSpec &spec = specOf(kind);
@@ -132,22 +152,8 @@ void drawPanel(QPainter &p, PanelKind kind, const QRectF &box, const QStringList
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
 
-    // Rack ears at both ends, the face between them.
     const double ear = w * 0.045;
-    p.setPen(QPen(spec.rim, 1));
-    p.setBrush(spec.faceLow);
-    p.drawRoundedRect(box, 2, 2);
-    const QRectF face = box.adjusted(ear, 1.5, -ear, -1.5);
-    QLinearGradient g(face.topLeft(), face.bottomLeft());
-    g.setColorAt(0, spec.face.lighter(106));
-    g.setColorAt(1, spec.face.darker(108));
-    p.setBrush(g);
-    p.drawRect(face);
-    p.setBrush(spec.face.darker(150));
-    p.setPen(Qt::NoPen);
-    for (double sx : {box.left() + ear / 2, box.right() - ear / 2})
-        for (double sy : {box.top() + h * 0.25, box.bottom() - h * 0.25})
-            p.drawEllipse(QPointF(sx, sy), ear * 0.22, ear * 0.22);
+    const QRectF face = drawRackChassis(p, box, spec.face, spec.faceLow, spec.rim, ear, ear * 0.22);
 
     // Model number and status lights.
     QFont model;

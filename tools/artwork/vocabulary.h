@@ -98,6 +98,11 @@ QSizeF panelSize(PanelKind kind, double width);
 QStringList panelPorts(PanelKind kind);
 void drawPanel(QPainter &p, PanelKind kind, const QRectF &box, const QStringList &plugged, const QColor &plug);
 std::optional<QPointF> panelPort(PanelKind kind, const QRectF &box, const QString &port);
+// A rack device's chassis: rack ears `ear` wide at both ends with two screws of radius
+// `screw` each, the shaded face between them, which it returns. Leaves the pen off and the
+// screws' brush set.
+QRectF drawRackChassis(QPainter &p, const QRectF &box, const QColor &face, const QColor &faceLow, const QColor &rim,
+                       double ear, double screw);
 
 // Backgrounds and the violet water texture of areas.
 void drawBackdrop(QPainter &p, Backdrop backdrop, const QRectF &rect);

@@ -2,7 +2,6 @@
 #include "scenes/scenes.h"
 
 #include <QFontMetricsF>
-#include <QLinearGradient>
 
 namespace labguide::artwork::scenes {
 namespace {
@@ -99,24 +98,9 @@ QPointF cableEnd(QPointF panel, const QString &name)
 void drawFace(QPainter &p, QPointF at, const QStringList &plugged)
 {
     const QRectF box(at, QSizeF(faceW, faceH));
-    const QColor face(0xdc, 0xde, 0xe1), faceLow(0xa9, 0xad, 0xb2), rim(0x5f, 0x63, 0x69);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const double ear = 8;
-    p.setPen(QPen(rim, 1));
-    p.setBrush(faceLow);
-    p.drawRoundedRect(box, 2, 2);
-    const QRectF front = box.adjusted(ear, 1.5, -ear, -1.5);
-    QLinearGradient g(front.topLeft(), front.bottomLeft());
-    g.setColorAt(0, face.lighter(106));
-    g.setColorAt(1, face.darker(108));
-    p.setBrush(g);
-    p.drawRect(front);
-    p.setPen(Qt::NoPen);
-    p.setBrush(face.darker(150));
-    for (double sx : {box.left() + ear / 2, box.right() - ear / 2})
-        for (double sy : {box.top() + faceH * 0.25, box.bottom() - faceH * 0.25})
-            p.drawEllipse(QPointF(sx, sy), 1.6, 1.6);
+    drawRackChassis(p, box, QColor(0xdc, 0xde, 0xe1), QColor(0xa9, 0xad, 0xb2), QColor(0x5f, 0x63, 0x69), 8, 1.6);
 
     drawText(p, QStringLiteral("2811"), at + QPointF(12, 12), Place::Right, bold(sans(13, facePrint)));
 

@@ -1,7 +1,6 @@
 // Pictures of the OSPF and VPN pages.
 #include "scenes/scenes.h"
 
-#include <QLinearGradient>
 
 namespace labguide::artwork::scenes {
 namespace {
@@ -44,24 +43,10 @@ QPointF plug2621(QPointF face, const char *name)
 void draw2621(QPainter &p, QPointF at, const QStringList &plugged)
 {
     const QRectF box(at, QSizeF(face2621W, face2621H));
-    const QColor face(0xd6, 0xd8, 0xdb), faceLow(0xa2, 0xa7, 0xad), rim(0x5f, 0x63, 0x69), print(0x2b, 0x2f, 0x35);
+    const QColor print(0x2b, 0x2f, 0x35);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const double ear = 9;
-    p.setPen(QPen(rim, 1));
-    p.setBrush(faceLow);
-    p.drawRoundedRect(box, 2, 2);
-    const QRectF front = box.adjusted(ear, 1.5, -ear, -1.5);
-    QLinearGradient g(front.topLeft(), front.bottomLeft());
-    g.setColorAt(0, face.lighter(106));
-    g.setColorAt(1, face.darker(108));
-    p.setBrush(g);
-    p.drawRect(front);
-    p.setPen(Qt::NoPen);
-    p.setBrush(face.darker(150));
-    for (double sx : {box.left() + ear / 2, box.right() - ear / 2})
-        for (double sy : {box.top() + face2621H * 0.25, box.bottom() - face2621H * 0.25})
-            p.drawEllipse(QPointF(sx, sy), 1.6, 1.6);
+    drawRackChassis(p, box, QColor(0xd6, 0xd8, 0xdb), QColor(0xa2, 0xa7, 0xad), QColor(0x5f, 0x63, 0x69), 9, 1.6);
 
     drawText(p, QStringLiteral("2621"), at + QPointF(16, 24), Place::Right, bold(sans(16, print)));
     for (int i = 0; i < 3; ++i) {
