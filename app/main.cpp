@@ -1,4 +1,5 @@
-#include "app/pageregistry.h"
+#include "pages/pages.h"
+#include "core/pageregistry.h"
 #include "app/windowmanager.h"
 #include "ui/toolkit.h"
 
@@ -9,7 +10,7 @@ int main(int argc, char *argv[])
     labguide::useOnlyRunningSessionBus();
     QApplication app(argc, argv);
     labguide::setUpToolkit(app);
-    const labguide::PageRegistry registry;
+    const labguide::PageRegistry registry = labguide::pages::guide();
     labguide::WindowManager manager(registry);
     return manager.run();
 }

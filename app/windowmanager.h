@@ -8,7 +8,7 @@
 // to the front; its search index is built the first time it opens.
 #pragma once
 
-#include "app/pageregistry.h"
+#include "core/pageregistry.h"
 
 #include <QObject>
 
@@ -21,6 +21,7 @@ class QEventLoop;
 namespace labguide {
 
 class FindWindow;
+class IdlePreparation;
 class PageWindow;
 class TextSearch;
 
@@ -48,14 +49,9 @@ public:
     // Destroys the "查找" window.
     void closeFind();
 
-    // Prepares, in small steps while the event loop has nothing else to do, what the first
-    // opening of any page would otherwise do itself: the picture decoders, the font engines
-    // of every font the pages use and the glyphs of every character they show in it, the
-    // first polish of each kind of control, and each page built and drawn once off the
-    // screen. run() starts it once the main window has been painted; what it readies
-    // belongs to the process, so it runs once per process.
-    void prepareInIdleTime();
-    bool preparedInIdleTime() const { return m_prepared; }
+    // The idle-time preparation of what a page's first opening needs; run() starts it once
+    // the main window has been painted.
+    IdlePreparation &preparation() const { return *m_preparation; }
 
     PageWindow *window(std::string_view page) const;
     FindWindow *findWindow() const { return m_find; }
@@ -74,8 +70,7 @@ private:
     std::vector<PageWindow *> m_slots; // one per registry entry, null when closed
     std::unique_ptr<TextSearch> m_search;
     FindWindow *m_find = nullptr;
-    QWidget *m_prepareAfterPaintOf = nullptr; // until the main window's first paint
-    bool m_preparing = false, m_prepared = false;
+    IdlePreparation *const m_preparation;
 };
 
 } // namespace labguide

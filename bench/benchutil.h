@@ -2,9 +2,9 @@
 // memory figures and the offscreen application every benchmark runs in.
 #pragma once
 
-#include "app/pageregistry.h"
+#include "core/pageregistry.h"
 #include "tests/offscreen.h"
-#include "ui/pagedef.h"
+#include "core/pagedef.h"
 #include "ui/toolkit.h"
 
 #include <QCoreApplication>

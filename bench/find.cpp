@@ -9,10 +9,11 @@
 //   labguide-bench-find [--runs N]   (or LABGUIDE_BENCH_FIND_RUNS)
 //
 // Exit status 0 when every keystroke's search takes at most 2 ms (median of its runs).
+#include "pages/pages.h"
 #include "bench/benchutil.h"
 
-#include "app/pageregistry.h"
-#include "app/textsearch.h"
+#include "core/pageregistry.h"
+#include "core/textsearch.h"
 #include "ui/findwindow.h"
 #include "ui/toolkit.h"
 
@@ -29,7 +30,7 @@ int main(int argc, char *argv[])
     const long runs = std::max(1L, option(argc, argv, "--runs", "LABGUIDE_BENCH_FIND_RUNS", 200));
     QApplication app(argc, argv);
     setUpToolkit(app);
-    const PageRegistry registry;
+    const PageRegistry registry = pages::guide();
 
     const auto building = Clock::now();
     const TextSearch search(registry);

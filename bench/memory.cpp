@@ -13,9 +13,11 @@
 //
 // Exit status 0 when both targets are met (resident set <= 1.15 x the floor at every page
 // count, growth <= 1 MiB).
+#include "pages/pages.h"
 #include "bench/benchutil.h"
 
-#include "app/pageregistry.h"
+#include "core/pageregistry.h"
+#include "app/idlepreparation.h"
 #include "app/windowmanager.h"
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
@@ -40,7 +42,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     setUpToolkit(app);
-    const PageRegistry registry;
+    const PageRegistry registry = pages::guide();
     WindowManager manager(registry);
     PaintWatch watch(&app);
 
@@ -71,8 +73,8 @@ int main(int argc, char *argv[])
             openPainted(*page);
             break;
         }
-    manager.prepareInIdleTime();
-    for (int i = 0; i < 100000 && !manager.preparedInIdleTime(); ++i)
+    manager.preparation().start();
+    for (int i = 0; i < 100000 && !manager.preparation().finished(); ++i)
         QCoreApplication::processEvents();
     for (const PageDef *page : registry.pages())
         closeNow(*page);

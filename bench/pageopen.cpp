@@ -25,9 +25,11 @@
 // Offscreen platform unless QT_QPA_PLATFORM says otherwise (bench/run.sh runs it on both).
 // Exit status 0 when the median of the pages' ratios to their floors is at most 1.5 and
 // every first opening is at most 2 x its warm median; 1 otherwise.
+#include "pages/pages.h"
 #include "bench/benchutil.h"
 
-#include "app/pageregistry.h"
+#include "core/pageregistry.h"
+#include "app/idlepreparation.h"
 #include "app/windowmanager.h"
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
@@ -121,8 +123,8 @@ std::pair<double, double> startAsTheProgram(WindowManager &manager, PaintWatch &
     processUntilPainted(watch);
     const auto start = Clock::now();
     double longest = 0;
-    manager.prepareInIdleTime();
-    for (int i = 0; i < 100000 && !manager.preparedInIdleTime(); ++i) {
+    manager.preparation().start();
+    for (int i = 0; i < 100000 && !manager.preparation().finished(); ++i) {
         const auto pass = Clock::now();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
         longest = std::max(longest, msSince(pass));
@@ -168,7 +170,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     setUpToolkit(app);
-    const PageRegistry registry;
+    const PageRegistry registry = pages::guide();
     WindowManager manager(registry);
     PaintWatch watch(&app);
     if (!firstOf.empty())

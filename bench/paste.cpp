@@ -14,9 +14,10 @@
 //
 // Exit status 0 when no step took more than one second and closing gave the memory back
 // (within 2 MiB of before the opening, once malloc's free pages are returned).
+#include "pages/pages.h"
 #include "bench/benchutil.h"
 
-#include "app/pageregistry.h"
+#include "core/pageregistry.h"
 #include "app/windowmanager.h"
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
@@ -55,7 +56,7 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     setUpToolkit(app);
-    const PageRegistry registry;
+    const PageRegistry registry = pages::guide();
     WindowManager manager(registry);
     PaintWatch watch(&app);
 

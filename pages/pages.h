@@ -1,11 +1,17 @@
-// The page definitions, one group for each subject of the course.
+// The page definitions, one group for each subject of the course, and the registry of them all.
 #pragma once
 
-#include "ui/pagedef.h"
+#include "core/pagedef.h"
+#include "core/pageregistry.h"
 
 #include <span>
 
 namespace labguide::pages {
+
+// Every page of the program: the main window Form10 and the 78 pages of the subjects.
+PageRegistry guide();
+
+const PageDef &mainPage(); // Form10, with the menu table
 
 std::span<const PageDef> switchBasics(); // Form1, Form7
 std::span<const PageDef> vlans();        // Form3, Form4, Form5, Form6, Form23

@@ -19,7 +19,7 @@
 // number of events is reached; then the remaining windows are closed one by one.
 #pragma once
 
-#include "app/pageregistry.h"
+#include "core/pageregistry.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,10 +5,11 @@
 //
 // Defaults: seed 1, 100000 events, offscreen platform. --trace prints every event as it is
 // played. Prints a summary; on a broken rule prints it with the last events and exits 1.
+#include "pages/pages.h"
 #include "tests/randomuse.h"
 #include "tests/offscreen.h"
 
-#include "app/pageregistry.h"
+#include "core/pageregistry.h"
 #include "ui/toolkit.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ int main(int argc, char *argv[])
     useOnlyRunningSessionBus();
     QApplication app(argc, argv);
     setUpToolkit(app);
-    const PageRegistry registry;
+    const PageRegistry registry = pages::guide();
     randomuse::Options options;
     options.seed = number(argc, argv, "--seed", "LABGUIDE_RANDOM_SEED", 1);
     options.events = std::int64_t(number(argc, argv, "--events", "LABGUIDE_RANDOM_EVENTS", 100000));

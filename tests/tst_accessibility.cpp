@@ -1,6 +1,7 @@
 // What a screen reader finds in the program's windows: every window named by its title,
 // every control by a name, every picture described, and the controls read in tab order.
-#include "app/pageregistry.h"
+#include "pages/pages.h"
+#include "core/pageregistry.h"
 #include "app/windowmanager.h"
 #include "ui/accessibility.h"
 #include "ui/findwindow.h"
@@ -19,7 +20,7 @@ namespace {
 
 const PageRegistry &registry()
 {
-    static const PageRegistry r;
+    static const PageRegistry r = pages::guide();
     return r;
 }
 

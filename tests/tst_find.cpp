@@ -1,11 +1,12 @@
 // The "查找" window and "复制命令": what a search finds and in which order, opening a
 // result at its line, the one find window among the program's windows, and the rules that
 // turn a text box's lines into bare commands, over the guide's own texts.
-#include "app/pageregistry.h"
-#include "app/textsearch.h"
+#include "pages/pages.h"
+#include "core/pageregistry.h"
+#include "core/textsearch.h"
 #include "app/windowmanager.h"
 #include "tests/offscreen.h"
-#include "ui/commandcopy.h"
+#include "core/commandcopy.h"
 #include "ui/findwindow.h"
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
@@ -269,7 +270,7 @@ void FindTest::copyRules()
 
 void FindTest::noCopiedLineOfTheGuideHoldsAPromptOrComment()
 {
-    const PageRegistry guide;
+    const PageRegistry guide = pages::guide();
     int boxes = 0;
     for (const PageDef *page : guide.pages()) {
         for (const ControlDef &c : page->controls) {

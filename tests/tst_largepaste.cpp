@@ -1,7 +1,8 @@
 // Pasting megabytes into a page's text box: the whole text arrives, in order, the window
 // keeps working, and closing the window halfway through a paste is safe. (How long the
 // window is busy is measured by labguide-bench-paste, not here.)
-#include "app/pageregistry.h"
+#include "pages/pages.h"
+#include "core/pageregistry.h"
 #include "app/windowmanager.h"
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
@@ -53,7 +54,7 @@ void LargePasteTest::pasteArrivesWhole()
 {
     QFETCH(QString, line);
     QFETCH(int, mib);
-    const PageRegistry registry;
+    const PageRegistry registry = pages::guide();
     const auto [page, boxName] = pageWithTextBox(registry);
     if (!page)
         QSKIP("no page has a text box yet");
@@ -96,7 +97,7 @@ void LargePasteTest::pasteArrivesWhole()
 
 void LargePasteTest::closingDuringPasteIsSafe()
 {
-    const PageRegistry registry;
+    const PageRegistry registry = pages::guide();
     const auto [page, boxName] = pageWithTextBox(registry);
     if (!page)
         QSKIP("no page has a text box yet");

@@ -1,6 +1,6 @@
 // The main window: menu bar built from the menu table, shortcut keys that belong to the
 // main window alone, and the popup menu on the right button's release.
-#include "app/pageregistry.h"
+#include "core/pageregistry.h"
 #include "app/windowmanager.h"
 #include "ui/mainwindow.h"
 #include "ui/toolkit.h"

@@ -1,6 +1,7 @@
 // The program's own pages: every page builds, shows what its definition holds and closes;
 // every embedded picture is what its page expects; the behaviour particular pages rely on.
-#include "app/pageregistry.h"
+#include "pages/pages.h"
+#include "core/pageregistry.h"
 #include "app/windowmanager.h"
 #include "ui/mainwindow.h"
 #include "ui/pagewindow.h"
@@ -50,7 +51,7 @@ JpegFacts jpegFacts(const QByteArray &data)
 
 const PageRegistry &registry()
 {
-    static const PageRegistry r;
+    static const PageRegistry r = pages::guide();
     return r;
 }
 

@@ -1,5 +1,5 @@
 // How a window is built from its definition and how its controls behave.
-#include "app/pageregistry.h"
+#include "core/pageregistry.h"
 #include "app/windowmanager.h"
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"

@@ -1,10 +1,11 @@
 // Random use of the real program: short seeded runs of random user events over every page
 // of the registry, the rules checked after each event, and the checks themselves shown to
 // catch broken windows. The long run is labguide-random (tests/randomuse_main.cpp).
+#include "pages/pages.h"
 #include "tests/randomuse.h"
 #include "tests/offscreen.h"
 
-#include "app/pageregistry.h"
+#include "core/pageregistry.h"
 #include "app/windowmanager.h"
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
@@ -92,7 +93,7 @@ void RandomUseTest::sameSeedReplaysSameEvents_data()
 void RandomUseTest::sameSeedReplaysSameEvents()
 {
     QFETCH(quint64, seed);
-    const PageRegistry registry;
+    const PageRegistry registry = pages::guide();
     QStringList first, second, other;
     const auto r1 = randomuse::play(registry, {.seed = seed, .events = 300, .trace = [&](const QString &e) { first << e; }});
     const auto r2 = randomuse::play(registry, {.seed = seed, .events = 300, .trace = [&](const QString &e) { second << e; }});
@@ -118,7 +119,7 @@ void RandomUseTest::randomUseKeepsTheRules()
 {
     QFETCH(quint64, seed);
     QFETCH(qint64, events);
-    const PageRegistry registry;
+    const PageRegistry registry = pages::guide();
     const randomuse::Report report = randomuse::play(registry, {.seed = seed, .events = events});
     QVERIFY2(report.ok(), qPrintable(report.failure + QStringLiteral("\nlast events:\n") + report.recent.join(QLatin1Char('\n'))));
     QVERIFY(report.played >= events);

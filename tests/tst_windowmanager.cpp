@@ -1,6 +1,7 @@
 // The life of windows: open, reopen, close by button or close request, and the end of
 // the event loop when the last window is gone.
-#include "app/pageregistry.h"
+#include "core/pageregistry.h"
+#include "app/idlepreparation.h"
 #include "app/windowmanager.h"
 #include "ui/mainwindow.h"
 #include "ui/pagewindow.h"
@@ -80,8 +81,8 @@ void WindowManagerTest::preparingLeavesTheOpenWindowsAsTheyAre()
     QVERIFY(QTest::qWaitForWindowActive(page));
     auto *box = page->findChild<QTextEdit *>("Text1");
     QTest::keyClicks(box, "typed");
-    m_manager->prepareInIdleTime();
-    QTRY_VERIFY(m_manager->preparedInIdleTime());
+    m_manager->preparation().start();
+    QTRY_VERIFY(m_manager->preparation().finished());
 
     QCOMPARE(m_manager->liveCount(), 1);
     QCOMPARE(m_manager->window("Form2"), page);

@@ -10,7 +10,7 @@
 // tab order.
 #pragma once
 
-#include "ui/pagedef.h"
+#include "core/pagedef.h"
 
 #include <QString>
 

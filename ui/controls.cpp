@@ -1,7 +1,7 @@
 #include "ui/controls.h"
 
 #include "ui/accessibility.h"
-#include "ui/commandcopy.h"
+#include "core/commandcopy.h"
 #include "ui/toolkit.h"
 
 #include <QClipboard>

@@ -1,7 +1,7 @@
 // The four kinds of control, each built from its ControlDef inside a window's client area.
 #pragma once
 
-#include "ui/pagedef.h"
+#include "core/pagedef.h"
 
 #include <QPixmap>
 #include <QPushButton>
@@ -37,7 +37,7 @@ QPixmap picturePixmap(std::string_view resourcePath, qreal devicePixelRatio);
 void selectLine(QWidget *textBox, int line);
 
 // "复制命令" of a text box: the selected lines, or all of them when nothing is selected,
-// as bare commands (ui/commandcopy.h) on the clipboard, one line each.
+// as bare commands (core/commandcopy.h) on the clipboard, one line each.
 void copyCommands(QWidget *textBox);
 
 } // namespace labguide

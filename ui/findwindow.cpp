@@ -1,7 +1,7 @@
 #include "ui/findwindow.h"
 
-#include "app/pageregistry.h"
-#include "app/textsearch.h"
+#include "core/pageregistry.h"
+#include "core/textsearch.h"
 #include "ui/toolkit.h"
 
 #include <QCloseEvent>

@@ -5,7 +5,7 @@
 // it was built with (the WindowManager's perform), which alone decides what happens.
 #pragma once
 
-#include "ui/pagedef.h"
+#include "core/pagedef.h"
 
 #include <QWidget>
 

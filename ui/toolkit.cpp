@@ -101,16 +101,6 @@ QIcon pageIcon(std::string_view resourcePath)
     return QGuiApplication::windowIcon();
 }
 
-QString loadText(std::string_view resourcePath)
-{
-    if (resourcePath.empty())
-        return {};
-    QFile file(toQString(resourcePath));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll());
-}
-
 Qt::WindowFlags windowFlagsFor(const PageDef &page)
 {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint

@@ -3,7 +3,8 @@
 // placement on the screen, leaving a window off the taskbar).
 #pragma once
 
-#include "ui/pagedef.h"
+#include "core/pagedef.h"
+#include "core/text.h"
 
 #include <QFont>
 #include <QIcon>
@@ -24,8 +25,6 @@ inline QRect toPixels(const Rect &r)
     return {toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height)};
 }
 
-inline QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 // Call before the application object exists. The toolkit talks to the desktop's session
 // bus (for its theme, menus and accessibility) where one runs; where none is known, libdbus
 // would start a bus daemon of its own ("autolaunch"), a process that outlives the program.
@@ -45,7 +44,6 @@ QImage decodePicture(std::string_view resourcePath);
 // the window system keeps the scaled pixmaps of each distinct icon in Qt's pixmap cache,
 // so an icon per window would grow the process with every window opened.
 QIcon pageIcon(std::string_view resourcePath);
-QString loadText(std::string_view resourcePath);
 
 Qt::WindowFlags windowFlagsFor(const PageDef &page);
 

@@ -3,7 +3,8 @@
 // comparing what a picture control shows with its image.
 #pragma once
 
-#include "app/pageregistry.h"
+#include "pages/pages.h"
+#include "core/pageregistry.h"
 #include "app/windowmanager.h"
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
@@ -22,7 +23,7 @@ namespace labguide::test {
 
 inline const PageRegistry &registry()
 {
-    static const PageRegistry r;
+    static const PageRegistry r = pages::guide();
     return r;
 }
 

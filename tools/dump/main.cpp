@@ -3,7 +3,8 @@
 // Pictures are measured by decoding the embedded bytes and texts are read from the
 // embedded resources, so the dump shows what a student would get, not what the
 // definitions claim.
-#include "app/pageregistry.h"
+#include "pages/pages.h"
+#include "core/pageregistry.h"
 #include "ui/toolkit.h"
 
 #include <QCoreApplication>
@@ -112,7 +113,7 @@ QJsonObject menuItem(const MenuDef &m)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    const PageRegistry registry;
+    const PageRegistry registry = pages::guide();
     QJsonArray pages, menu;
     for (const PageDef *p : registry.pages()) {
         pages.append(page(*p));

@@ -1,7 +1,8 @@
-// PageRegistry: the fixed table of every page definition of the program, by name.
+// PageRegistry: a table of page definitions by name, ordered by page number. The program's
+// own table is pages::guide().
 #pragma once
 
-#include "ui/pagedef.h"
+#include "core/pagedef.h"
 
 #include <span>
 #include <string_view>
@@ -11,7 +12,6 @@ namespace labguide {
 
 class PageRegistry {
 public:
-    PageRegistry(); // the program's own pages
     explicit PageRegistry(std::vector<const PageDef *> pages);
 
     // Null when no page of that name is defined.

@@ -1,7 +1,5 @@
-#include "app/pageregistry.h"
+#include "core/pageregistry.h"
 
-#include "pages/pages.h"
-#include "ui/mainwindow.h"
 
 #include <algorithm>
 #include <charconv>
@@ -24,21 +22,6 @@ PageRegistry::PageRegistry(std::vector<const PageDef *> pages)
 {
     std::stable_sort(m_pages.begin(), m_pages.end(),
                      [](const PageDef *a, const PageDef *b) { return pageNumber(a->name) < pageNumber(b->name); });
-}
-
-PageRegistry::PageRegistry()
-    : PageRegistry([] {
-        std::vector<const PageDef *> all{&MainWindow::definition()};
-        for (std::span<const PageDef> group : {pages::switchBasics(), pages::vlans(), pages::routing(),
-                                               pages::stpAndSwitching(), pages::frameRelayAndPpp(), pages::aclAndNat(),
-                                               pages::ospfAndVpn(), pages::labVtpStp(), pages::labSwitching(), pages::labWan(),
-                                               pages::labOspf(), pages::labHsrpAclNatVpn(), pages::labIpv6(),
-                                               pages::labComprehensive()})
-            for (const PageDef &page : group)
-                all.push_back(&page);
-        return all;
-    }())
-{
 }
 
 int PageRegistry::indexOf(std::string_view name) const

@@ -1,4 +1,4 @@
-#include "ui/commandcopy.h"
+#include "core/commandcopy.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,8 @@
-#include "app/textsearch.h"
+#include "core/textsearch.h"
 
-#include "ui/toolkit.h"
+#include "core/text.h"
+
+#include <QStringList>
 
 #include <algorithm>
 

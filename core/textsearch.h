@@ -6,7 +6,7 @@
 // then, folded and kept in one string, so that a search is a scan of that string.
 #pragma once
 
-#include "app/pageregistry.h"
+#include "core/pageregistry.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,7 +1,7 @@
 // The main window: its definition and its menu table, the program's table of contents.
-#include "ui/mainwindow.h"
+#include "pages/pages.h"
 
-namespace labguide {
+namespace labguide::pages {
 namespace {
 
 constexpr MenuDef menuTable[] = {
@@ -69,7 +69,7 @@ constexpr MenuDef menuTable[] = {
 
 } // namespace
 
-const PageDef &MainWindow::definition()
+const PageDef &mainPage()
 {
     static constexpr PageDef form10{
         .name = "Form10",
@@ -86,4 +86,4 @@ const PageDef &MainWindow::definition()
     return form10;
 }
 
-} // namespace labguide
+} // namespace labguide::pages

@@ -1,0 +1,16 @@
+// Text as the definitions hold it (UTF-8 string views) and as the embedded texts are
+// stored (UTF-8 resources with CR LF line ends), turned into Qt strings.
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+namespace labguide {
+
+inline QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The embedded text at resourcePath, decoded afresh; empty when there is none.
+QString loadText(std::string_view resourcePath);
+
+} // namespace labguide
