@@ -20,9 +20,9 @@ LABGUIDE_TEST_PACKAGES=(xvfb xdotool x11-utils openbox wmctrl imagemagick strace
 # For scripts/run without a display: a virtual X server, a window manager for the windows'
 # frames, and a VNC server that can listen on a Unix socket.
 LABGUIDE_HEADLESS_PACKAGES=(xvfb openbox x11vnc)
-# For scripts/check-package: dpkg-shlibdeps (for CPack), the validators of the desktop entry
-# and the metainfo, and an X server to start the installed program on.
-LABGUIDE_PACKAGE_PACKAGES=(dpkg-dev appstream desktop-file-utils xvfb xdotool)
+# For scripts/check-package: dpkg-shlibdeps (for CPack), lintian, the validators of the
+# desktop entry and the metainfo, and an X server to start the installed program on.
+LABGUIDE_PACKAGE_PACKAGES=(dpkg-dev lintian appstream desktop-file-utils xvfb xdotool)
 
 lg_say() { printf '==> %s\n' "$*"; }
 lg_die() { printf 'error: %s\n' "$*" >&2; exit 1; }
@@ -63,10 +63,22 @@ Install them, then run this script again:
         apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
 }
 
+# lg_source_date_epoch: exports SOURCE_DATE_EPOCH, the date of the last commit, unless the
+# environment sets it or this is no git checkout. rcc dates the resources built into the
+# program by it, and CPack the files of the package: builds of the same commit then
+# carry the same dates, whenever and wherever the tree was checked out.
+lg_source_date_epoch() {
+    [[ -z ${SOURCE_DATE_EPOCH:-} ]] || return 0
+    local epoch
+    epoch=$(git -c safe.directory="$LABGUIDE_ROOT" -C "$LABGUIDE_ROOT" log -1 --format=%ct 2>/dev/null) || return 0
+    if [[ $epoch =~ ^[0-9]+$ ]]; then export SOURCE_DATE_EPOCH=$epoch; fi
+}
+
 # lg_build [TARGET...]: configures and builds into build/, everything by default: the
 # program build/labguide, the registry dump build/labguide-dump, the tools and the tests.
 # shellcheck disable=SC2120 # the targets are optional
 lg_build() {
+    lg_source_date_epoch
     local configure=(cmake -S "$LABGUIDE_ROOT" -B "$LABGUIDE_BUILD")
     # An existing build tree keeps the generator it was made with.
     if [[ ! -f $LABGUIDE_BUILD/CMakeCache.txt ]] && command -v ninja >/dev/null; then
