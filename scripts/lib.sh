@@ -117,7 +117,7 @@ lg_vnc_settings() {
     127.*) lg_is_ipv4 "$VNC_LISTEN" && return 0 ;;
     esac
     local own
-    own=$(hostname -I 2>/dev/null || true)
+    own=$(hostname -I 2>/dev/null | xargs || true)
     if [[ -n $VNC_LISTEN && " $own " == *" $VNC_LISTEN "* ]]; then
         return 0
     fi

@@ -5,6 +5,7 @@
 # with the settings of each case, and stop_server. What the mode prints goes to
 # $private/server.log, shown when the script fails.
 # shellcheck shell=bash
+# shellcheck disable=SC2016 # the scripts of bash -c take their arguments as $1, $2
 
 # shellcheck source=tests/e2e/lib.sh
 source "$(dirname "${BASH_SOURCE[0]}")/lib.sh"
@@ -47,6 +48,7 @@ vnc_cleanup() {
 # serve [VAR=VALUE...]: starts the headless mode with these settings and waits until it
 # says it serves the screen (it does once x11vnc answers). Sets session (the mode's private
 # directory), SCREEN_DISPLAY and, when the mode printed one, PASSWORD.
+# shellcheck disable=SC2120 # the settings are optional
 serve() {
     (
         for setting in "$@"; do export "${setting?}"; done
@@ -61,7 +63,9 @@ serve() {
     done
     session=$(find "$work/tmp" -mindepth 1 -maxdepth 1 -name 'labguide-vnc.*')
     [[ -d $session ]] || fail "no private directory of the headless mode in $work/tmp"
+    # shellcheck disable=SC2034 # for the scripts that source this
     SCREEN_DISPLAY=$(sed -n 's/^==> screen .*(display \(:[0-9]*\)).*/\1/p' "$private/server.log")
+    # shellcheck disable=SC2034
     PASSWORD=$(sed -n 's/^==> VNC password, made for this session.*: //p' "$private/server.log")
 }
 
