@@ -122,8 +122,9 @@ lg_vnc_settings() {
         return 0
     fi
     lg_die "LABGUIDE_VNC_LISTEN=$VNC_LISTEN is not an address x11vnc can listen on here. Give one of:
-    localhost      127.0.0.1 and ::1, this machine only (as do ::1 and 127.x.y.z alone)
-    0.0.0.0        every IPv4 interface
+    localhost        127.0.0.1 and ::1: this machine only
+    ::1, 127.x.y.z   that loopback address alone
+    0.0.0.0          every IPv4 interface
     an address of this machine: ${own:-(none found)}
 or leave it unset to serve the screen on a private socket, forwarded through SSH."
 }
