@@ -31,6 +31,26 @@ if(UNIX AND NOT APPLE)
     endif()
     configure_file(${packaging_dir}/${LABGUIDE_APP_ID}.metainfo.xml.in ${LABGUIDE_APP_ID}.metainfo.xml @ONLY)
     install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${LABGUIDE_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+    # The manual page, in English and Chinese, and the copyright and changelog as Debian
+    # keeps them. Compressed here, at configure time (gzip -n: no name or date inside, the
+    # same bytes every time), so that packaging needs no build step beyond the program.
+    function(labguide_gzip source output)
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+        execute_process(COMMAND gzip -9nc INPUT_FILE ${source} OUTPUT_FILE ${output} RESULT_VARIABLE failed)
+        if(failed)
+            message(FATAL_ERROR "gzip ${source}: ${failed}")
+        endif()
+    endfunction()
+    configure_file(${packaging_dir}/labguide.1.in man/labguide.1 @ONLY)
+    configure_file(${packaging_dir}/labguide.zh_CN.1.in man/zh_CN/labguide.1 @ONLY)
+    labguide_gzip(${CMAKE_CURRENT_BINARY_DIR}/man/labguide.1 ${CMAKE_CURRENT_BINARY_DIR}/man/labguide.1.gz)
+    labguide_gzip(${CMAKE_CURRENT_BINARY_DIR}/man/zh_CN/labguide.1 ${CMAKE_CURRENT_BINARY_DIR}/man/zh_CN/labguide.1.gz)
+    labguide_gzip(${packaging_dir}/changelog ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/labguide.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/man/zh_CN/labguide.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/zh_CN/man1)
+    install(FILES ${packaging_dir}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/labguide)
 endif()
 
 # labguide-icons draws the icon at the theme's sizes from the artwork tool's drawing; run it
@@ -49,8 +69,8 @@ if(TARGET labguide-vocabulary)
 endif()
 
 # The Debian package. dpkg-shlibdeps (package dpkg-dev) works out the libraries' packages
-# from the program; the Qt platform plugins and the two fonts the pages are set in are
-# loaded at run time, so they are named here.
+# from the program, Qt's among them; the Qt platform plugins and the two fonts the pages
+# are set in are loaded at run time, so they are named here.
 set(CPACK_PACKAGE_NAME labguide)
 set(CPACK_PACKAGE_VENDOR "Yunfan Academy, Lanxi Campus")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Cisco and Huawei network lab guide for students (云帆学苑岚溪校区)")
@@ -69,5 +89,9 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6 (>= 6.4), qt6-qpa-plugins, fonts-arphic-gbsn00lp, fonts-arphic-uming")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-arphic-gbsn00lp, fonts-arphic-uming")
+# Reproducible: every file in the package dated by SOURCE_DATE_EPOCH, which
+# packaging/cpack-config.cmake takes from the last commit when it is not set.
+set(CPACK_PROJECT_CONFIG_FILE ${packaging_dir}/cpack-config.cmake)
+set(CPACK_LABGUIDE_SOURCE_DIR ${PROJECT_SOURCE_DIR})
 include(CPack)

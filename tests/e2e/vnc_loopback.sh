@@ -1,148 +1,100 @@
 #!/usr/bin/env bash
-# The headless mode of scripts/run (lg_serve_headless in scripts/lib.sh) serves the screen
-# to this machine only: by default its VNC port answers on the loopback interface and on
-# no other address of this machine; it refuses to listen on the network without a
-# password; with one it listens there, asks every viewer for the password, and the
-# password shows on no process's command line or environment.
+# With LABGUIDE_VNC_LISTEN the headless mode of scripts/run (lg_serve_headless in
+# scripts/lib.sh) serves the screen on TCP: on exactly the address given and nowhere else,
+# always with a password, LABGUIDE_VNC_PASSWORD or one made at random and printed once; the
+# password works, a wrong one does not, and it shows on no process's command line or
+# environment. An address x11vnc cannot listen on is refused at once, before anything runs.
 #
 # Usage: vnc_loopback.sh PATH/TO/labguide
-# Exit status: 0 passed, 1 a check failed, 77 skipped (Xvfb, openbox or x11vnc missing).
+# Exit status: 0 passed, 1 a check failed, 77 skipped (a tool missing).
 set -euo pipefail
 
-program=${1:?usage: vnc_loopback.sh PATH/TO/labguide}
-for tool in Xvfb openbox x11vnc; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed (scripts/test installs it)"
-        exit 77
-    fi
-done
-[[ -x $program ]] || { echo "FAIL: no program at $program" >&2; exit 1; }
-# shellcheck source=scripts/lib.sh
-source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib.sh"
+# shellcheck source=tests/e2e/vnc_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/vnc_lib.sh"
+vnc_prepare "${1:?usage: vnc_loopback.sh PATH/TO/labguide}" ss vncsnapshot identify
 
-unset DISPLAY WAYLAND_DISPLAY LABGUIDE_VNC_LISTEN LABGUIDE_VNC_PASSWORD
-work=$(mktemp -d)
-server_pid=''
-stop_server() {
-    [[ -n $server_pid ]] || return 0
-    kill -TERM "$server_pid" 2>/dev/null || true
-    wait "$server_pid" 2>/dev/null || true
-    server_pid=''
-}
-cleanup() {
-    local status=$?
-    stop_server
-    if ((status != 0)) && [[ -s $work/server.log ]]; then
-        echo "--- headless mode output:"
-        cat "$work/server.log"
-    fi
-    rm -rf "$work"
-    exit "$status"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-step() { printf 'check: %s\n' "$*"; }
-ok() { printf '  ok: %s\n' "$*"; }
-fail() {
-    printf 'FAIL: %s\n' "$*" >&2
-    exit 1
-}
-
-# answers HOST PORT: true when a TCP connection to HOST:PORT is accepted.
-answers() {
-    timeout 5 bash -c 'exec 3<>"/dev/tcp/$1/$2"' _ "$1" "$2" 2>/dev/null
-}
-
-# security_types HOST PORT: the RFB security types the server offers, as decimal numbers
-# (1 none, 2 VNC password), after the version handshake.
-security_types() {
-    timeout 5 bash -c '
-        exec 3<>"/dev/tcp/$1/$2"
-        IFS= read -r -n 12 version <&3
-        [[ $version == "RFB 003."* ]] || { echo "no RFB greeting: $version" >&2; exit 1; }
-        printf "RFB 003.008\n" >&3
-        count=$(head -c 1 <&3 | od -An -tu1 | tr -d " ")
-        head -c "$count" <&3 | od -An -tu1' _ "$1" "$2"
-}
-
-# The addresses of this machine that are not loopback ones, IPv4 and IPv6.
-mapfile -t outside < <(hostname -I 2>/dev/null | tr ' ' '\n' | grep -v -e '^$' -e '^127\.' -e '^::1$' -e '^fe80:' || true)
-
-# A port that nothing answers on yet.
-port=''
-for ((p = 5921; p < 5999; ++p)); do
-    if ! answers 127.0.0.1 "$p" && ! answers ::1 "$p"; then
-        port=$p
-        break
-    fi
-done
-[[ -n $port ]] || fail "no free port between 5921 and 5999"
+port=$(free_port 5921)
 export LABGUIDE_VNC_PORT=$port
 
-# serve [VAR=VALUE...]: starts the headless mode in the background with these settings and
-# waits until it says it is serving (it does so once its port answers).
-serve() {
-    (
-        for setting in "$@"; do export "${setting?}"; done
-        lg_serve_headless "$program"
-    ) >"$work/server.log" 2>&1 &
-    server_pid=$!
-    local deadline=$((SECONDS + 30))
-    until grep -q '^==> serving the screen' "$work/server.log"; do
-        kill -0 "$server_pid" 2>/dev/null || fail "the headless mode ended before it served the screen"
-        ((SECONDS < deadline)) || fail "the headless mode does not serve the screen within 30 s"
-        sleep 0.2
-    done
-    answers 127.0.0.1 "$port" || fail "port $port does not answer on 127.0.0.1"
-}
+# This machine's addresses other than the loopback ones, as scripts/run finds them.
+read -ra own <<<"$(hostname -I 2>/dev/null || true)"
+((${#own[@]} > 0)) || echo "  note: this machine has no address besides loopback; that case is left out"
 
-step "by default, the VNC port answers on the loopback interface only"
-serve
-ok "127.0.0.1:$port answers"
-if answers ::1 "$port"; then ok "[::1]:$port answers"; fi
-grep -q "ssh -L $port:localhost:$port " "$work/server.log" || fail "the headless mode does not say how to tunnel through SSH"
-ok "says how to connect through an SSH tunnel"
-if ((${#outside[@]} == 0)); then
-    echo "  note: this machine has no non-loopback address; that half is not checked"
-fi
-for address in "${outside[@]}"; do
-    ! answers "$address" "$port" || fail "port $port answers on $address, an address other machines can reach"
-    ok "nothing answers on $address:$port"
+# Each case: the value of LABGUIDE_VNC_LISTEN, the password given ('-': none, one is
+# made), and exactly the sockets x11vnc must listen on.
+cases=(
+    "localhost|-|127.0.0.1:$port [::1]:$port"
+    "::1|-|[::1]:$port"
+    "127.0.0.2|-|127.0.0.2:$port"
+    "0.0.0.0|Kx7vQ2pm|0.0.0.0:$port"
+)
+for address in "${own[@]}"; do
+    if [[ $address == *:* ]]; then cases+=("$address|-|[$address]:$port"); else cases+=("$address|-|$address:$port"); fi
 done
-stop_server
-! answers 127.0.0.1 "$port" || fail "port $port still answers after the headless mode ended"
-ok "stopped: the port is closed"
 
-step "opening the port to the network without a password is refused"
-status=0
-(
-    export LABGUIDE_VNC_LISTEN=0.0.0.0
-    lg_serve_headless "$program"
-) >"$work/refused.log" 2>&1 || status=$?
-((status != 0)) || fail "the headless mode ran with LABGUIDE_VNC_LISTEN=0.0.0.0 and no password"
-grep -q LABGUIDE_VNC_PASSWORD "$work/refused.log" || fail "the refusal does not name LABGUIDE_VNC_PASSWORD: $(cat "$work/refused.log")"
-! answers 127.0.0.1 "$port" || fail "port $port answers although the headless mode refused to start"
-ok "refused, nothing listens"
-
-step "with a password it listens on the network and asks every viewer for it"
-password=$(printf 'v%07d' $((RANDOM * RANDOM % 10000000)))
-serve LABGUIDE_VNC_LISTEN=0.0.0.0 LABGUIDE_VNC_PASSWORD="$password"
-for address in 127.0.0.1 "${outside[@]}"; do
-    types=$(security_types "$address" "$port") || fail "no RFB handshake on $address:$port"
-    [[ $(echo $types) == 2 ]] || fail "$address:$port offers the security types ($types), not the VNC password alone"
-    ok "$address:$port asks for the VNC password"
-done
-ps -eo args= >"$work/commands"
-! grep -qF -- "$password" "$work/commands" || fail "the password shows on a command line: $(grep -F -- "$password" "$work/commands")"
-for environ in /proc/[0-9]*/environ; do
-    if grep -qaF -- "$password" "$environ" 2>/dev/null; then
-        pid=${environ#/proc/}
-        pid=${pid%/environ}
-        fail "process $pid ($(tr '\0' ' ' <"/proc/$pid/cmdline")) has the password in its environment"
+for case in "${cases[@]}"; do
+    IFS='|' read -r listen given expected <<<"$case"
+    step "LABGUIDE_VNC_LISTEN=$listen$([[ $given != - ]] && echo ' with LABGUIDE_VNC_PASSWORD')"
+    if [[ $given == - ]]; then
+        serve LABGUIDE_VNC_LISTEN="$listen"
+        [[ $PASSWORD =~ ^[A-Za-z0-9]{8}$ ]] || fail "no password of 8 letters and digits printed: \"$PASSWORD\""
+        password=$PASSWORD
+    else
+        serve LABGUIDE_VNC_LISTEN="$listen" LABGUIDE_VNC_PASSWORD="$given"
+        [[ -z $PASSWORD ]] || fail "a password was made although LABGUIDE_VNC_PASSWORD was given"
+        password=$given
     fi
+    listeners=$(tcp_listeners | xargs)
+    [[ $listeners == "$(tr ' ' '\n' <<<"$expected" | sort | xargs)" ]] ||
+        fail "listens on ($listeners), not on ($expected)"
+    ok "listens on $expected, and nowhere else"
+    for socket in $expected; do
+        host=${socket%:*}
+        host=${host#[}
+        host=${host%]}
+        [[ $host == 0.0.0.0 ]] && host=127.0.0.1
+        types=$(security_types "$host" "$port") || fail "no RFB handshake on $socket"
+        [[ $types == 2 ]] || fail "$socket offers the security types ($types), not the VNC password alone"
+    done
+    ok "asks every viewer for the password"
+    if [[ $listen != *:* ]]; then # the viewer used speaks IPv4 only
+        host=$listen
+        [[ $host == localhost || $host == 0.0.0.0 ]] && host=127.0.0.1
+        size=$(snapshot "$host" "$port" "$password" "$private/shot.jpg") ||
+            fail "a viewer with the password got no picture: $(cat "$private/snapshot.log")"
+        [[ $size == 1280x800 ]] || fail "the viewer sees a ${size} screen, not 1280x800"
+        wrong=$(tr 'A-Za-z2-9' 'N-ZA-Mn-za-m6-92-5' <<<"$password") # every character another
+        ! snapshot "$host" "$port" "$wrong" "$private/shot.jpg" >/dev/null ||
+            fail "a viewer with a wrong password ($wrong) got a picture"
+        ok "a viewer with the password sees the 1280x800 screen; with a wrong one, nothing"
+    fi
+    ps -eo args= >"$private/commands"
+    ! grep -qF -- "$password" "$private/commands" ||
+        fail "the password shows on a command line: $(grep -F -- "$password" "$private/commands")"
+    for pid in $(session_pids); do
+        if grep -qaF -- "$password" "/proc/$pid/environ" 2>/dev/null; then
+            fail "process $pid ($(tr '\0' ' ' <"/proc/$pid/cmdline")) has the password in its environment"
+        fi
+    done
+    ok "the password is on no command line and in no started program's environment"
+    stop_server
+    [[ -z $(find "$work/tmp" -mindepth 1) ]] || fail "the headless mode left files behind: $(find "$work/tmp" -mindepth 1)"
 done
-ok "the password is on no command line and in no started program's environment"
-stop_server
+
+step "what x11vnc cannot listen on is refused at once, before anything starts"
+refused=(198.51.100.7 127.0.0.256 1.2.3 my-laptop 127.0.0.1:5900 fe80::1 '0.0.0.0/0')
+for listen in "${refused[@]}"; do
+    [[ " ${own[*]} " != *" $listen "* ]] || continue
+    status=0
+    (
+        export LABGUIDE_VNC_LISTEN=$listen
+        lg_serve_headless "$program"
+    ) >"$private/refused.log" 2>&1 || status=$?
+    ((status != 0)) || fail "LABGUIDE_VNC_LISTEN=$listen was taken"
+    grep -qF "LABGUIDE_VNC_LISTEN=$listen is not an address" "$private/refused.log" ||
+        fail "LABGUIDE_VNC_LISTEN=$listen: not the refusal expected: $(cat "$private/refused.log")"
+    [[ -z $(find "$work/tmp" -mindepth 1) ]] || fail "LABGUIDE_VNC_LISTEN=$listen: something was started"
+done
+ok "refused: ${refused[*]}"
 
 echo "vnc listener: all checks passed"
