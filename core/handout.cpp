@@ -46,14 +46,14 @@ QStringList placeOf(const PageRegistry &registry, std::string_view page, std::se
 {
     if (!seen.insert(page).second)
         return {};
-    for (const PageDef *owner : registry.pages()) {
+    for (const PageDef *owner : registry.pages())
         for (const MenuDef &item : owner->menu)
             if (item.action == openPage(page))
                 return menuPath(owner->menu, item);
+    for (const PageDef *owner : registry.pages())
         for (const ControlDef &c : owner->controls)
             if (c.kind == ControlKind::Button && c.action == openPage(page))
                 return placeOf(registry, owner->name, seen) << toQString(c.caption);
-    }
     return {};
 }
 
