@@ -2,8 +2,9 @@
 # End-to-end test of a lab's handout from its page: starts the real program in its own Xvfb
 # under openbox, opens "单臂路由" with Ctrl+D, presses Ctrl+P there and finds Qt's print
 # dialog "打印" blocking that page only (Esc closes it); then right-clicks the page's
-# topology picture, chooses "导出PDF…" from its menu with the keys, types a file name into
-# Qt's save dialog "导出PDF" and checks that the PDF is written.
+# topology picture, chooses "导出PDF…" from its menu with the keys, accepts the file name
+# Qt's save dialog "导出PDF" offers (the page's title, in the home folder) and checks that
+# the PDF is written.
 #
 # Usage: handout.sh PATH/TO/labguide [SCREENSHOT_DIR]
 # Exit status: 0 all checks passed, 1 a check failed, 77 skipped (an X tool is missing).
@@ -52,7 +53,8 @@ e2e_start_display "1280x1024"
 ok "display $DISPLAY"
 
 step "Ctrl+D opens \"$PAGE_TITLE\""
-QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
+mkdir "$work/home"
+HOME=$work/home QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
 app_pid=$!
 expect_running=1
 poll "the main window is mapped" has_window "$MAIN_TITLE"
@@ -83,9 +85,7 @@ poll "the save dialog is mapped" has_window "$EXPORT_TITLE"
 save=$(window_titled "$EXPORT_TITLE")
 poll "the save dialog is active" active_is "$save"
 shoot handout-save-dialog.png
-file=$work/讲义.pdf
-xdotool key ctrl+a
-xdotool type --delay 10 "$file"
+file=$work/home/$PAGE_TITLE.pdf # the name and the folder offered
 xdotool key Return
 poll "the PDF is written to $file" is_pdf "$file"
 poll "the save dialog is closed" has_no_window "$EXPORT_TITLE"
