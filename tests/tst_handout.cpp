@@ -30,7 +30,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
 using namespace labguide;
 
@@ -323,6 +322,8 @@ void HandoutTest::commentsAlignedAsOnScreen_data()
     QTest::addColumn<QString>("page");
     QTest::addRow("router on a stick") << "Form11";
     QTest::addRow("comprehensive lab three: Chinese notes and punctuation") << "Form72";
+    QTest::addRow("OSPF: tabs between commands and comments") << "Form20";
+    QTest::addRow("NAT: tabs after item numbers") << "Form77";
 }
 
 // Each word of a printed line starts and ends where its columns put it: one column for an
@@ -338,7 +339,14 @@ void HandoutTest::commentsAlignedAsOnScreen()
         double left, right;
         QString text;
     };
-    std::map<std::pair<int, long>, QList<Word>> rows; // by sheet and baseline, in the order printed
+    // Words by sheet and height; a row's words, in Latin or Chinese faces, have their
+    // middles within a point of each other, and rows lie a line's height apart.
+    struct Placed {
+        int sheet;
+        double middle;
+        Word word;
+    };
+    std::vector<Placed> words;
     QXmlStreamReader xml(xhtml);
     int sheet = 0;
     while (!xml.atEnd()) {
@@ -350,12 +358,22 @@ void HandoutTest::commentsAlignedAsOnScreen()
         if (xml.name() != QLatin1String("word"))
             continue;
         const auto a = xml.attributes();
-        const long baseline = std::lround(a.value(QLatin1String("yMax")).toDouble() * 10);
-        Word w{a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("xMax")).toDouble(), xml.readElementText()};
-        rows[{sheet, baseline}].append(w);
+        const double middle = (a.value(QLatin1String("yMin")).toDouble() + a.value(QLatin1String("yMax")).toDouble()) / 2;
+        const Word w{a.value(QLatin1String("xMin")).toDouble(), a.value(QLatin1String("xMax")).toDouble(), xml.readElementText()};
+        words.push_back({sheet, middle, w});
+    }
+    std::stable_sort(words.begin(), words.end(),
+                     [](const Placed &a, const Placed &b) { return std::pair(a.sheet, a.middle) < std::pair(b.sheet, b.middle); });
+    std::vector<QList<Word>> rows; // in the order printed
+    for (std::size_t i = 0, start = 0; i < words.size(); ++i) {
+        if (i == 0 || words[i].sheet != words[start].sheet || words[i].middle - words[start].middle > 1) {
+            rows.emplace_back();
+            start = i;
+        }
+        rows.back().append(words[i].word);
     }
     QHash<QString, QList<QList<Word>>> byContent; // equal lines in the order printed
-    for (auto &[place, row] : rows) {
+    for (QList<Word> &row : rows) {
         std::sort(row.begin(), row.end(), [](const Word &a, const Word &b) { return a.left < b.left; });
         QString content;
         for (const Word &w : row)

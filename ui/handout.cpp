@@ -64,7 +64,7 @@ private:
     // The faces of a text and the rows they make.
     struct CodeFace {
         QFont latin, song;
-        qreal ascent = 0, row = 0, tab = 0;
+        qreal ascent = 0, row = 0;
     };
     // A picture fitted to the sheet, with the labels drawn on it.
     struct Picture {
@@ -177,15 +177,28 @@ Layout::CodeFace Layout::codeFace(qreal points) const
     const QFontMetricsF a(face.latin, &m_device), b(face.song, &m_device);
     face.ascent = std::max(a.ascent(), b.ascent());
     face.row = face.ascent + std::max(a.descent(), b.descent()) + pt(1.5);
-    face.tab = 8 * a.horizontalAdvance(u' ');
     return face;
 }
 
 // One line of a text: ASCII in the Latin face, the rest in the "宋体" face, tab stops every
 // eight columns as in the text boxes, wrapped where wider than the sheet. Every row has its
 // baseline at the same height, whichever faces it holds.
-std::shared_ptr<QTextLayout> Layout::codeLine(const QString &line, const CodeFace &face) const
+std::shared_ptr<QTextLayout> Layout::codeLine(const QString &text, const CodeFace &face) const
 {
+    // Tabs as the spaces up to the next stop: the faces make an ASCII character one column
+    // and any other two, and so do these columns.
+    QString line;
+    int column = 0;
+    for (QChar c : text) {
+        if (c == u'\t') {
+            const int stop = (column / 8 + 1) * 8;
+            line += QString(stop - column, u' ');
+            column = stop;
+        } else {
+            line += c;
+            column += c.unicode() < 0x80 ? 1 : 2;
+        }
+    }
     auto layout = std::make_shared<QTextLayout>(line, face.latin, &m_device);
     QList<QTextLayout::FormatRange> chinese;
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -202,7 +215,6 @@ std::shared_ptr<QTextLayout> Layout::codeLine(const QString &line, const CodeFac
     layout->setFormats(chinese);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setTabStopDistance(face.tab);
     layout->setTextOption(option);
     layout->beginLayout();
     qreal top = 0;
