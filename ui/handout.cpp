@@ -419,7 +419,7 @@ bool writeHandoutPdf(const Handout &handout, const QString &fileName, QString *e
             writer.setTitle(toQString(handout.sections.front().page->title));
         if (!paintHandout(handout, writer)) {
             file.cancelWriting();
-            return fail(file.errorString());
+            return fail(file.errorString().isEmpty() ? QStringLiteral("the PDF could not be painted") : file.errorString());
         }
     }
     if (!file.commit())
