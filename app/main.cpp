@@ -33,7 +33,8 @@ int exportHandout(const labguide::PageRegistry &registry, const QStringList &arg
     if (!page || !page->menu.empty()) {
         const auto &pages = registry.pages();
         const auto text = [](std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); };
-        std::fprintf(stderr, "labguide: %s is not a page with a lab; the pages are %s to %s, the main window %s aside\n",
+        std::fprintf(stderr,
+                     "labguide: %s is not a page with a lab; the pages are %s to %s, the main window %s aside\n",
                      qPrintable(name), qPrintable(text(pages.front()->name)), qPrintable(text(pages.back()->name)),
                      qPrintable(text(labguide::pages::mainPage().name)));
         return 2;
@@ -50,7 +51,8 @@ int exportHandout(const labguide::PageRegistry &registry, const QStringList &arg
 int main(int argc, char *argv[])
 {
     labguide::useOnlyRunningSessionBus();
-    const bool exporting = std::any_of(argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, exportOption) == 0; });
+    const bool exporting =
+        std::any_of(argv + 1, argv + argc, [](const char *a) { return std::strcmp(a, exportOption) == 0; });
     if (exporting)
         qputenv("QT_QPA_PLATFORM", "offscreen"); // no window, so no display either
     QApplication app(argc, argv);

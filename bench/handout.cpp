@@ -47,7 +47,8 @@ int main(int argc, char *argv[])
 
     std::vector<Lab> labs;
     for (const MenuDef &item : pages::mainPage().menu)
-        if (const PageDef *page = registry.find(item.action.target); page && item.action.kind == PageAction::Kind::OpenPage) {
+        if (const PageDef *page = registry.find(item.action.target);
+            page && item.action.kind == PageAction::Kind::OpenPage) {
             Lab lab{page, labHandout(registry, *page)};
             for (const HandoutSection &s : lab.handout.sections)
                 for (const HandoutItem &i : s.items) {
@@ -60,7 +61,8 @@ int main(int argc, char *argv[])
 
     const auto cold = Clock::now();
     writeHandoutPdf(labs.front().handout, file);
-    std::printf("first export of the process (%s, fonts loaded): %.1f ms\n\n", name(*labs.front().page).c_str(), msSince(cold));
+    std::printf("first export of the process (%s, fonts loaded): %.1f ms\n\n", name(*labs.front().page).c_str(),
+                msSince(cold));
 
     std::printf("%-8s %5s %6s %8s %9s %10s\n", "lab", "pages", "lines", "pictures", "PDF KiB", "median");
     double slowest = 0, largestMs = 0;
@@ -78,8 +80,8 @@ int main(int argc, char *argv[])
         }
         const qint64 bytes = QFileInfo(file).size();
         const double ms = median(times);
-        std::printf("%-8s %5zu %6d %8d %9.0f %7.1f ms\n", name(*lab.page).c_str(), lab.handout.sections.size(), lab.lines,
-                    lab.pictures, double(bytes) / 1024, ms);
+        std::printf("%-8s %5zu %6d %8d %9.0f %7.1f ms\n", name(*lab.page).c_str(), lab.handout.sections.size(),
+                    lab.lines, lab.pictures, double(bytes) / 1024, ms);
         slowest = std::max(slowest, ms);
         if (bytes > largestBytes) {
             largestBytes = bytes;
@@ -87,7 +89,8 @@ int main(int argc, char *argv[])
             largest = name(*lab.page);
         }
     }
-    std::printf("\nlargest lab %s (%.0f KiB): %.1f ms = %.2f x the 1 s target; slowest lab %.1f ms: %s\n", largest.c_str(),
-                double(largestBytes) / 1024, largestMs, largestMs / 1000, slowest, verdict(slowest < 1000));
+    std::printf("\nlargest lab %s (%.0f KiB): %.1f ms = %.2f x the 1 s target; slowest lab %.1f ms: %s\n",
+                largest.c_str(), double(largestBytes) / 1024, largestMs, largestMs / 1000, slowest,
+                verdict(slowest < 1000));
     return slowest < 1000 ? 0 : 1;
 }

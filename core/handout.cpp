@@ -11,6 +11,8 @@
 namespace labguide {
 namespace {
 
+int bottom(const Rect &r) { return r.top + r.height; }
+
 bool sharesWidth(const Rect &a, const Rect &b)
 {
     return std::max(a.left, b.left) < std::min(a.left + a.width, b.left + b.width);
@@ -19,7 +21,7 @@ bool sharesWidth(const Rect &a, const Rect &b)
 bool inside(const Rect &inner, const Rect &outer)
 {
     return inner.left >= outer.left && inner.top >= outer.top && inner.left + inner.width <= outer.left + outer.width
-           && inner.top + inner.height <= outer.top + outer.height;
+           && bottom(inner) <= bottom(outer);
 }
 
 bool readsBefore(const ControlDef *a, const ControlDef *b)
@@ -131,6 +133,8 @@ std::vector<HandoutItem> readingOrder(const PageDef &page)
     std::vector<const ControlDef *> alone;
     for (const ControlDef *label : labels) {
         const Rect &r = label->rect;
+        auto beginsBelow = [&r](const ControlDef &a) { return a.rect.top >= r.top && sharesWidth(a.rect, r); };
+        auto endsAbove = [&r](const ControlDef &a) { return bottom(a.rect) <= r.top && sharesWidth(a.rect, r); };
         // Stored front to back: the first picture holding the label is the one it lies on.
         const auto picture = std::find_if(page.controls.begin(), page.controls.end(), [&r](const ControlDef &c) {
             return c.kind == ControlKind::Picture && inside(r, c.rect);
@@ -139,12 +143,9 @@ std::vector<HandoutItem> readingOrder(const PageDef &page)
             const auto under = std::find_if(entries.begin(), entries.end(),
                                             [&picture](const Entry &e) { return e.item.control == &*picture; });
             under->item.overlays.push_back(label);
-        } else if (Entry *below = nearest([&r](const ControlDef &a) { return a.rect.top >= r.top && sharesWidth(a.rect, r); },
-                                          [&r](const ControlDef &a) { return a.rect.top - r.top; })) {
+        } else if (Entry *below = nearest(beginsBelow, [&r](const ControlDef &a) { return a.rect.top - r.top; })) {
             below->before.push_back(label);
-        } else if (Entry *above = nearest(
-                       [&r](const ControlDef &a) { return a.rect.top + a.rect.height <= r.top && sharesWidth(a.rect, r); },
-                       [&r](const ControlDef &a) { return r.top - (a.rect.top + a.rect.height); })) {
+        } else if (Entry *above = nearest(endsAbove, [&r](const ControlDef &a) { return r.top - bottom(a.rect); })) {
             above->after.push_back(label);
         } else {
             alone.push_back(label);

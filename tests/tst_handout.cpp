@@ -20,6 +20,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -81,7 +82,7 @@ int column(const QString &line, qsizetype index)
     return col;
 }
 
-QStringList textNames(const Handout &handout)
+QStringList pageNames(const Handout &handout)
 {
     QStringList names;
     for (const HandoutSection &s : handout.sections)
@@ -184,7 +185,7 @@ void HandoutTest::labPages()
     QFETCH(QStringList, places);
     const Handout handout = labHandout(m_guide, *m_guide.find(page.toStdString()));
     QCOMPARE(handout.guide, QStringLiteral("云帆学苑岚溪校区"));
-    QCOMPARE(textNames(handout), pages);
+    QCOMPARE(pageNames(handout), pages);
     QStringList got;
     for (const HandoutSection &s : handout.sections)
         got << s.place.join(QStringLiteral(" › "));
@@ -195,7 +196,7 @@ void HandoutTest::eachPageOnce()
 {
     const PageRegistry registry({&loopPages[0], &loopPages[1], &loopPages[2]});
     const Handout handout = labHandout(registry, loopPages[0]);
-    QCOMPARE(textNames(handout), QStringList({"Form1", "Form2"}));
+    QCOMPARE(pageNames(handout), QStringList({"Form1", "Form2"}));
     QCOMPARE(handout.sections[1].place, QStringList({"实验", "甲", "去乙"}));
     QCOMPARE(handout.guide, QStringLiteral("指南"));
     QCOMPARE(placeOf(registry, "Form2"), QStringList({"实验", "甲", "去乙"}));
@@ -502,8 +503,9 @@ void HandoutTest::exportThroughSaveDialog()
         QVERIFY(squeezed(text).contains(QStringLiteral("华为单臂路由")));
 }
 
-// Ctrl+P in a page, its text box focused: Qt's print dialog; accepted with its PDF printer,
-// the lab is printed to the file. In the main window Ctrl+P stays the menu's.
+// Ctrl+P in a command page, its text box focused: Qt's print dialog, blocking that page
+// only; accepted with its PDF printer, the lab is printed to the file. In the main window
+// Ctrl+P stays the menu's.
 void HandoutTest::printWithCtrlP()
 {
     const PageRegistry registry = pages::guide();
@@ -511,18 +513,24 @@ void HandoutTest::printWithCtrlP()
     manager.open("Form10");
     QVERIFY(QTest::qWaitForWindowActive(manager.window("Form10")));
     QTest::keyClick(manager.window("Form10"), Qt::Key_P, Qt::ControlModifier);
-    PageWindow *page = manager.window("Form39");
-    QVERIFY2(page, "Ctrl+P in the main window opens 三层交换+VTP+STP");
+    QVERIFY2(manager.window("Form39"), "Ctrl+P in the main window opens 三层交换+VTP+STP");
     QVERIFY(!manager.window("Form10")->findChild<QPrintDialog *>());
 
+    auto *button = manager.window("Form39")->findChild<QPushButton *>(QStringLiteral("Command1"));
+    QVERIFY(button);
+    button->click();
+    PageWindow *page = manager.window("Form40");
+    QVERIFY(page);
     QVERIFY(QTest::qWaitForWindowActive(page));
-    QVERIFY(qobject_cast<QTextEdit *>(QApplication::focusWidget()) || QApplication::focusWidget());
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+    auto *box = qobject_cast<QTextEdit *>(QApplication::focusWidget());
+    QVERIFY(box && box->window() == page);
+    QTest::keyClick(box, Qt::Key_P, Qt::ControlModifier);
     auto *dialog = page->findChild<QPrintDialog *>(QStringLiteral("printDialog"));
     QVERIFY(dialog);
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     QCOMPARE(dialog->printer()->pageLayout().pageSize().id(), QPageSize::A4);
+    QVERIFY(!box->document()->isUndoAvailable()); // no "p" typed
     const QString file = m_dir.filePath(QStringLiteral("printed.pdf"));
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
     if (!name || !name->isVisible())

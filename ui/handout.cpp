@@ -45,12 +45,20 @@ QImage printPicture(std::string_view resourcePath)
     const QString path = toQString(resourcePath);
     if (const qsizetype dot = path.lastIndexOf(u'.'); dot > 0)
         for (const char *extension : {"png", "jpg"})
-            if (const QString dense = path.left(dot) + QLatin1String("@2x.") + QLatin1String(extension); QFile::exists(dense))
+            if (const QString dense = path.left(dot) + QLatin1String("@2x.") + QLatin1String(extension);
+                QFile::exists(dense))
                 if (QImage image = QImageReader(dense).read(); !image.isNull()) {
                     image.setDevicePixelRatio(2);
                     return image;
                 }
     return decodePicture(resourcePath);
+}
+
+// Black on paper, whatever the screen's colour scheme, unless the label has its own colour.
+QColor labelColour(const ControlDef &label)
+{
+    const Colour c = label.textColour.value_or(Colour{});
+    return QColor(c.red, c.green, c.blue);
 }
 
 class Layout {
@@ -250,8 +258,7 @@ void Layout::addLabel(const ControlDef &label, bool headsNext)
 {
     const qreal points = std::min(label.font.value_or(FontDef{}).points, largestLabelPoints);
     auto text = paragraph(toQString(label.caption), song(points), m_width);
-    const QColor colour = label.textColour ? QColor(label.textColour->red, label.textColour->green, label.textColour->blue)
-                                           : QColor(Qt::black);
+    const QColor colour = labelColour(label);
     m_blocks.push_back({.height = text->boundingRect().height(),
                         .spaceBefore = pt(itemGap),
                         .keepWithNext = headsNext,
@@ -269,16 +276,16 @@ Layout::Picture Layout::picture(const HandoutItem &item) const
     const QSizeF pixels = control.stretch || picture.image.isNull() ? QSizeF(toPixels(control.rect).size())
                                                                     : picture.image.deviceIndependentSize();
     const qreal toDevice = pt(pointsPerPixel);
-    const qreal fit = std::min({1.0, m_width / (pixels.width() * toDevice), m_bodyHeight / (pixels.height() * toDevice)});
+    const qreal fit =
+        std::min({1.0, m_width / (pixels.width() * toDevice), m_bodyHeight / (pixels.height() * toDevice)});
     const qreal scale = toDevice * fit; // device units per screen pixel
     picture.size = pixels * scale;
     for (const ControlDef *label : item.overlays) {
         const QRect r = toPixels(label->rect);
         const QFont font = song(label->font.value_or(FontDef{}).points * fit);
-        const QColor colour = label->textColour ? QColor(label->textColour->red, label->textColour->green, label->textColour->blue)
-                                                : QColor(Qt::black);
-        picture.overlays.push_back({QPointF(r.topLeft() - toPixels(control.rect).topLeft()) * scale,
-                                    paragraph(toQString(label->caption), font, r.width() * scale), colour});
+        auto text = paragraph(toQString(label->caption), font, r.width() * scale);
+        picture.overlays.push_back(
+            {QPointF(r.topLeft() - toPixels(control.rect).topLeft()) * scale, std::move(text), labelColour(*label)});
     }
     return picture;
 }
@@ -381,7 +388,8 @@ void Layout::paintFooter(QPainter &painter, int sheet) const
 
 QPageLayout handoutPageLayout()
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 14, 15, 10), QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(15, 14, 15, 10),
+                       QPageLayout::Millimeter);
 }
 
 bool paintHandout(const Handout &handout, QPagedPaintDevice &device, int first, int last)
@@ -419,7 +427,8 @@ bool writeHandoutPdf(const Handout &handout, const QString &fileName, QString *e
             writer.setTitle(toQString(handout.sections.front().page->title));
         if (!paintHandout(handout, writer)) {
             file.cancelWriting();
-            return fail(file.errorString().isEmpty() ? QStringLiteral("the PDF could not be painted") : file.errorString());
+            return fail(file.errorString().isEmpty() ? QStringLiteral("the PDF could not be painted")
+                                                     : file.errorString());
         }
     }
     if (!file.commit())
