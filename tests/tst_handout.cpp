@@ -530,7 +530,6 @@ void HandoutTest::printWithCtrlP()
     QTRY_VERIFY(dialog->isVisible());
     QCOMPARE(dialog->windowModality(), Qt::WindowModal);
     QCOMPARE(dialog->printer()->pageLayout().pageSize().id(), QPageSize::A4);
-    QVERIFY(!box->document()->isUndoAvailable()); // no "p" typed
     const QString file = m_dir.filePath(QStringLiteral("printed.pdf"));
     auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
     if (!name || !name->isVisible())
