@@ -38,7 +38,8 @@ namespace {
 
 using enum ControlKind;
 
-// Two pages whose buttons open each other, and one that closes itself.
+// Two pages whose buttons open each other (one more button closes its page), and the
+// window with the menu that opens the first.
 constexpr ControlDef loopA[] = {
     {.name = "Command1", .kind = Button, .rect = {0, 0, 900, 300}, .tabIndex = 0, .caption = "去乙", .action = openPage("Form2")},
     {.name = "Command2", .kind = Button, .rect = {0, 300, 900, 300}, .tabIndex = 1, .caption = "关闭", .action = closeSelf},
@@ -161,7 +162,6 @@ void HandoutTest::labPages_data()
     QTest::addColumn<QString>("page");
     QTest::addColumn<QStringList>("pages");
     QTest::addColumn<QStringList>("places");
-    const QString sep = QStringLiteral(" › ");
     QTest::addRow("router on a stick: the topic, then its buttons in tab order")
         << "Form11" << QStringList{"Form11", "Form12", "Form13"}
         << QStringList{"简单配置 › 单臂路由", "简单配置 › 单臂路由 › Cisco配置", "简单配置 › 单臂路由 › 华为配置"};
@@ -259,7 +259,6 @@ void HandoutTest::pdfHoldsEveryLineInOrder()
         at = found + s.size();
         return true;
     };
-    int lineCount = 0;
     for (const HandoutSection &section : labHandout(m_guide, *m_guide.find(page.toStdString())).sections) {
         QVERIFY2(next(toQString(section.page->title)), qPrintable(toQString(section.page->title)));
         QVERIFY2(next(section.place.join(QStringLiteral(" › "))), qPrintable(section.place.join(u'/')));
@@ -268,12 +267,14 @@ void HandoutTest::pdfHoldsEveryLineInOrder()
                 QVERIFY2(text.contains(squeezed(toQString(label->caption))), qPrintable(toQString(label->caption)));
             if (item.control->kind == Label)
                 QVERIFY2(next(toQString(item.control->caption)), qPrintable(toQString(item.control->caption)));
-            if (item.control->kind == TextBox)
-                for (const QString &line : lines(*item.control)) {
-                    QVERIFY2(next(line), qPrintable(QStringLiteral("%1 line %2 missing or out of order: %3")
-                                                         .arg(toQString(section.page->name)).arg(lineCount).arg(line)));
-                    ++lineCount;
-                }
+            if (item.control->kind != TextBox)
+                continue;
+            const QStringList all = lines(*item.control);
+            for (qsizetype i = 0; i < all.size(); ++i)
+                QVERIFY2(next(all[i]), qPrintable(QStringLiteral("%1.%2 line %3 missing or out of order: %4")
+                                                      .arg(toQString(section.page->name), toQString(item.control->name))
+                                                      .arg(i + 1)
+                                                      .arg(all[i])));
         }
     }
 }
