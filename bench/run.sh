@@ -50,5 +50,10 @@ if [ -x "$build/bench/labguide-bench-find" ]; then
     QT_QPA_PLATFORM=offscreen run "$build/bench/labguide-bench-find"
     echo
 fi
+if [ -x "$build/bench/labguide-bench-handout" ]; then
+    echo "== handouts: labguide-bench-handout"
+    QT_QPA_PLATFORM=offscreen run "$build/bench/labguide-bench-handout"
+    echo
+fi
 echo "== start-up: bench/startup.sh (its own Xvfb, xcb)"
 run "$here/startup.sh" "$build" --pairs 15

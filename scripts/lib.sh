@@ -11,12 +11,14 @@ LABGUIDE_BUILD=$LABGUIDE_ROOT/build
 LABGUIDE_BUILD_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     fonts-arphic-gbsn00lp fonts-arphic-uming
+    fonts-inconsolata # the Latin face of the texts in printed handouts
 )
 # Additionally, for the end-to-end tests and screenshots: a virtual X server, a window
 # manager and the X tools that drive and inspect the windows; strace for the check that
 # nothing leaves the program; for the checks of the headless mode a VNC viewer that saves
 # what it sees, a forwarder of sockets, and ss to list listening sockets.
 LABGUIDE_TEST_PACKAGES=(xvfb xdotool x11-utils openbox wmctrl imagemagick strace x11vnc vncsnapshot socat iproute2)
+LABGUIDE_TEST_PACKAGES+=(poppler-utils) # pdftotext, pdfimages: the handouts read back
 # For scripts/run without a display: a virtual X server, a window manager for the windows'
 # frames, and a VNC server that can listen on a Unix socket.
 LABGUIDE_HEADLESS_PACKAGES=(xvfb openbox x11vnc)

@@ -7,6 +7,7 @@
 #include "ui/toolkit.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QHash>
@@ -293,12 +294,18 @@ private:
         }
     }
 
+    // Printing and exporting a PDF reach the system's printers and write files, which these
+    // runs must not do (the check that nothing leaves the program traces this driver): they
+    // are switched off in every window as it opens.
     void countOpened()
     {
         for (PageWindow *w : liveWindows())
             if (!m_known.contains(w)) {
                 m_known.append(w);
                 ++m_report.opened;
+                for (QAction *a : w->actions())
+                    if (a->objectName() == QLatin1String("printLab") || a->objectName() == QLatin1String("exportLab"))
+                        a->setEnabled(false);
             }
         m_known.removeIf([](const QPointer<PageWindow> &p) { return p.isNull() || !p->isVisible(); });
     }

@@ -75,6 +75,10 @@ protected:
         QAction *copy = menu->addAction(QStringLiteral("复制命令"), this, [this] { copyCommands(this); });
         copy->setObjectName(QStringLiteral("copyCommands"));
         copy->setShortcut(copyCommandsKey);
+        if (!actions().isEmpty()) { // the window's "打印…" and "导出PDF…"
+            menu->addSeparator();
+            menu->addActions(actions());
+        }
         menu->exec(event->globalPos());
     }
 
@@ -171,6 +175,7 @@ QWidget *createPicture(const ControlDef &c, QWidget *parent)
     auto *picture = new QLabel(parent);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setScaledContents(c.stretch);
+    picture->setContextMenuPolicy(Qt::ActionsContextMenu); // the window's "打印…" and "导出PDF…"
     picture->setPixmap(picturePixmap(c.picture, parent ? parent->devicePixelRatioF() : qGuiApp->devicePixelRatio()));
     describePicture(*picture, c.picture);
     return picture;

@@ -2,6 +2,7 @@
 
 #include "ui/accessibility.h"
 #include "ui/controls.h"
+#include "ui/printing.h"
 #include "ui/toolkit.h"
 
 #include <QCloseEvent>
@@ -33,6 +34,7 @@ PageWindow::PageWindow(const PageDef &page, Perform perform)
         describePicture(*background, page.background);
     }
     buildControls();
+    addHandoutActions(*this);
     nameControls(page, *m_client);
     setClientTop(0);
     if (!page.showInTaskbar)
