@@ -87,13 +87,20 @@ protected:
         QTextEdit::keyPressEvent(event);
     }
 
+    // Only plain text comes in, whatever else the clipboard, a drop or the X selection
+    // offers (a picture, a file list, rich text), and none of it through Qt's own insertion:
+    // Qt 6.4's reads the first of the source's formats without asking whether it has any. An
+    // X clipboard that no program owns (after logging in, or once the program that copied has
+    // exited) offers none, and Ctrl+V, the menu's paste or a middle click crashed there.
+    bool canInsertFromMimeData(const QMimeData *source) const override { return offersText(source); }
+
     void insertFromMimeData(const QMimeData *source) override
     {
-        if (!source->hasText() || source->text().size() <= piece) {
-            QTextEdit::insertFromMimeData(source);
+        // Asked for once (empty where there is none): the owner may be gone by a second asking.
+        QString text = offersText(source) ? source->text() : QString();
+        if (text.isEmpty())
             return;
-        }
-        auto paste = std::make_shared<Paste>(Paste{source->text(), textCursor()});
+        auto paste = std::make_shared<Paste>(Paste{std::move(text), textCursor()});
         paste->at.beginEditBlock();
         paste->at.removeSelectedText();
         insertPiece(paste);
@@ -101,6 +108,11 @@ protected:
 
 private:
     inline static const QKeySequence copyCommandsKey{Qt::CTRL | Qt::SHIFT | Qt::Key_C};
+    // Text itself (what QMimeData::text reads), not a file list that Qt would also turn into text.
+    static bool offersText(const QMimeData *source)
+    {
+        return source && (source->hasFormat(QStringLiteral("text/plain")) || source->hasFormat(QStringLiteral("text/plain;charset=utf-8")));
+    }
     static constexpr qsizetype piece = 64 * 1024; // characters: about 15 ms of layout
     struct Paste {
         QString text;
