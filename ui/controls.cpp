@@ -8,7 +8,6 @@
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QGuiApplication>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -199,7 +198,7 @@ QPixmap picturePixmap(std::string_view resourcePath, qreal devicePixelRatio)
             const QString dense = path.left(dot) + QLatin1String("@2x.") + extension;
             if (!QFile::exists(dense))
                 continue;
-            QImage image = QImageReader(dense).read();
+            QImage image = decodeImageFile(dense); // in a format Qt scales safely
             if (image.isNull())
                 break;
             if (!qFuzzyCompare(devicePixelRatio, 2.0)) {

@@ -79,10 +79,14 @@ QFont toQFont(const FontDef &font)
 
 QFont defaultFont() { return toQFont(FontDef{}); }
 
-QImage decodePicture(std::string_view resourcePath)
+QImage decodePicture(std::string_view resourcePath) { return decodeImageFile(toQString(resourcePath)); }
+
+QImage decodeImageFile(const QString &path)
 {
-    QImageReader reader(toQString(resourcePath));
-    return reader.read();
+    const QImage image = QImageReader(path).read();
+    if (image.isNull())
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 QIcon pageIcon(std::string_view resourcePath)
