@@ -49,7 +49,7 @@ if(TARGET labguide-vocabulary)
 endif()
 
 # The Debian package. dpkg-shlibdeps (package dpkg-dev) works out the libraries' packages
-# from the program; the Qt platform plugins and the two fonts the pages are set in are
+# from the program; the Qt platform plugins and the fonts the pages are set in are
 # loaded at run time, so they are named here.
 set(CPACK_PACKAGE_NAME labguide)
 set(CPACK_PACKAGE_VENDOR "Yunfan Academy, Lanxi Campus")
@@ -69,5 +69,5 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6 (>= 6.4), qt6-qpa-plugins, fonts-arphic-gbsn00lp, fonts-arphic-uming")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6 (>= 6.4), qt6-qpa-plugins, fonts-wqy-zenhei, fonts-arphic-gbsn00lp, fonts-arphic-uming")
 include(CPack)

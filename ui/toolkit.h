@@ -33,11 +33,15 @@ inline QString toQString(std::string_view s) { return QString::fromUtf8(s.data()
 // socket exists in the runtime directory, and otherwise says there is no bus.
 void useOnlyRunningSessionBus();
 
-// Sets what every window relies on: the substitutes for "宋体" and the default font.
+// Sets what every window relies on: the substitutes for "宋体" and the default font. Says on
+// stderr, in one line, which Debian package to install where the first substitute is missing.
 void setUpToolkit(QApplication &app);
 
 QFont toQFont(const FontDef &font);
 QFont defaultFont(); // "宋体", 9 pt
+// The Song faces that stand in for "宋体" after the first substitute: they draw every GB2312
+// character two Latin columns wide, punctuation included.
+QStringList songFaces();
 
 // Decodes an embedded picture afresh; nothing is cached between calls. Whatever the file
 // holds, the image is 32 bits a pixel (RGB32, or premultiplied ARGB32 where it has an alpha
