@@ -69,8 +69,8 @@ if(TARGET labguide-vocabulary)
 endif()
 
 # The Debian package. dpkg-shlibdeps (package dpkg-dev) works out the libraries' packages
-# from the program, Qt's among them; the Qt platform plugins and the two fonts the pages
-# are set in are loaded at run time, so they are named here.
+# from the program; the Qt platform plugins and the fonts the pages are set in are
+# loaded at run time, so they are named here.
 set(CPACK_PACKAGE_NAME labguide)
 set(CPACK_PACKAGE_VENDOR "Yunfan Academy, Lanxi Campus")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Cisco and Huawei network lab guide for students (云帆学苑岚溪校区)")
@@ -89,7 +89,7 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-arphic-gbsn00lp, fonts-arphic-uming, fonts-inconsolata")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-zenhei, fonts-arphic-gbsn00lp, fonts-arphic-uming, fonts-inconsolata")
 # Reproducible: every file in the package dated by SOURCE_DATE_EPOCH, which
 # packaging/cpack-config.cmake takes from the last commit when it is not set.
 set(CPACK_PROJECT_CONFIG_FILE ${packaging_dir}/cpack-config.cmake)

@@ -10,7 +10,7 @@ LABGUIDE_BUILD=$LABGUIDE_ROOT/build
 # not every release pulls them in; qt6-qpa-plugins holds the xcb and VNC platforms.
 LABGUIDE_BUILD_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
-    fonts-arphic-gbsn00lp fonts-arphic-uming
+    fonts-wqy-zenhei fonts-arphic-gbsn00lp fonts-arphic-uming
     fonts-inconsolata # the Latin face of the texts in printed handouts
 )
 # Additionally, for the end-to-end tests and screenshots: a virtual X server, a window

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# Without a font for "宋体" the program says which Debian packages to install, in one line
-# on stderr, and still runs; with either substitute it says nothing.
+# Without the font the pages are set in (WenQuanYi Zen Hei Mono, for "宋体") the program says
+# which Debian package to install, in one line on stderr, and still runs, also where a Song
+# face that draws l and 1 alike stands in; with it, it says nothing.
 #
 #   tests/missing_fonts.sh LABGUIDE LABGUIDE_RANDOM
 #
 # Each case gives the programs a private fontconfig that knows only some font files:
-# DejaVu (any machine's fallback) and, in some cases, one of the two substitutes. Where the
-# machine lacks a case's fonts, that case is skipped.
+# DejaVu (any machine's fallback) and, in some cases, a substitute. Where the machine lacks a
+# case's fonts, that case is skipped.
 set -euo pipefail
 program=${1:?usage: missing_fonts.sh LABGUIDE LABGUIDE_RANDOM}
 driver=${2:?usage: missing_fonts.sh LABGUIDE LABGUIDE_RANDOM}
@@ -30,12 +31,12 @@ unset QT_QPA_FONTDIR
 
 file_of() { fc-list -f '%{file}\n' ":family=$1" | head -1; }
 fallback=$(file_of "DejaVu Sans")
+zenhei=$(file_of "WenQuanYi Zen Hei Mono")
 sungti=$(file_of "AR PL SungtiL GB")
-uming=$(file_of "AR PL UMing CN")
-advice='fonts-arphic-gbsn00lp fonts-arphic-uming'
+advice='install the Debian package fonts-wqy-zenhei'
 
 # case NAME WARNINGS FONT_FILE...: the programs' stderr under a fontconfig of these files
-# has WARNINGS lines naming the packages.
+# has WARNINGS lines naming the package.
 failed=0 ran=0
 case_() {
     local name=$1 want=$2 dir=$work/$1
@@ -60,14 +61,14 @@ EOF
     local got
     got=$(grep -c -- "$advice" "$dir/err" || true)
     if ((got != want)); then
-        echo "FAIL: $name: $got lines naming the packages on stderr, expected $want:"; cat "$dir/err"; failed=1; return 0
+        echo "FAIL: $name: $got lines naming the package on stderr, expected $want:"; cat "$dir/err"; failed=1; return 0
     fi
-    echo "ok: $name: $got lines naming the packages"
+    echo "ok: $name: $got lines naming the package"
 }
 
 case_ no-substitute 1 "$fallback"
-case_ sungti-only 0 "$fallback" "$sungti"
-case_ uming-only 0 "$fallback" "$uming"
+case_ song-face-only 1 "$fallback" "$sungti"
+case_ zenhei-only 0 "$fallback" "$zenhei"
 
 # The program itself, with no substitute: it warns and keeps running.
 if [[ -n $fallback ]]; then

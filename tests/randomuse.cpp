@@ -1,6 +1,7 @@
 #include "tests/randomuse.h"
 
 #include "app/windowmanager.h"
+#include "tests/outsidedata.h"
 #include "ui/controls.h"
 #include "ui/mainwindow.h"
 #include "ui/pagewindow.h"
@@ -10,12 +11,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QHash>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
 #include <QTest>
+#include <QTextCharFormat>
 #include <QTimer>
 #include <QWheelEvent>
 #include <QWindow>
@@ -354,6 +357,8 @@ private:
             return type();
         if (roll < 84)
             return paste();
+        if (roll < 86)
+            return drop();
         if (roll < 91)
             return activate();
         if (roll < 96)
@@ -525,17 +530,8 @@ private:
 
     QString type()
     {
-        if (m_random.chance(30)) {
-            // A Chinese input method hands over whole words.
-            QWidget *focus = QApplication::focusWidget();
-            const QString word = someChinese().mid(m_random.below(10), 1 + m_random.below(4));
-            if (!focus)
-                return pressKey(m_random.pick(movingKeys()));
-            QInputMethodEvent commit;
-            commit.setCommitString(word);
-            QCoreApplication::sendEvent(focus, &commit);
-            return QStringLiteral("input method %1 into %2.%3").arg(word, nameOf(focus->window()), focus->objectName());
-        }
+        if (m_random.chance(30))
+            return inputMethod();
         // Each key goes to whichever window has the keyboard then: a Space on a "关闭"
         // button closes its window, and the next keys go elsewhere.
         static const QString keys = QStringLiteral("abcdefghijklmnopqrstuvwxyz0123456789 ");
@@ -552,15 +548,115 @@ private:
         return QStringLiteral("type \"%1\" in %2").arg(typed, where);
     }
 
-    QString paste()
+    // A Chinese input method hands over whole words, after a preedit or without one; now and
+    // then a confused one names positions outside the text.
+    QString inputMethod()
     {
-        // Now and then one that the text box takes in pieces over several passes.
+        QWidget *focus = QApplication::focusWidget();
+        if (!focus)
+            return pressKey(m_random.pick(movingKeys()));
+        const QString word = someChinese().mid(m_random.below(10), 1 + m_random.below(4));
+        const QString where = QStringLiteral("%1.%2").arg(nameOf(focus->window()), focus->objectName());
+        QPointer<QWidget> target = focus;
+        QString how;
+        if (m_random.chance(40)) {
+            const int length = 1 + m_random.below(12);
+            QList<QInputMethodEvent::Attribute> attributes{{QInputMethodEvent::TextFormat, 0, length, QTextCharFormat()}};
+            if (m_random.chance(30)) {
+                attributes = {{QInputMethodEvent::Cursor, m_random.below(2000) - 1000, 1, QVariant()},
+                              {QInputMethodEvent::Selection, m_random.below(2000) - 1000, m_random.below(2000), QVariant()},
+                              {QInputMethodEvent::TextFormat, m_random.below(40) - 20, m_random.below(400), QTextCharFormat()}};
+                how = QStringLiteral(", preedit pointing anywhere");
+            } else {
+                how = QStringLiteral(", after a preedit");
+            }
+            QInputMethodEvent composing(QStringLiteral("jiaohuanji").left(length), attributes);
+            QCoreApplication::sendEvent(target, &composing);
+        }
+        if (!target)
+            return QStringLiteral("input method preedit into %1, which went").arg(where);
+        QInputMethodEvent commit;
+        if (m_random.chance(15)) {
+            const int from = m_random.below(4000) - 2000, length = m_random.below(4000);
+            commit.setCommitString(word, from, length);
+            how += QStringLiteral(", replacing %1+%2").arg(from).arg(length);
+        } else {
+            commit.setCommitString(word);
+        }
+        QCoreApplication::sendEvent(target, &commit);
+        return QStringLiteral("input method %1 into %2%3").arg(word, where, how);
+    }
+
+    // The clipboard as other programs leave it: text (now and then a large one, which the
+    // text box takes in pieces over several passes), or no owner at all, an owner that has
+    // gone, a picture, a file list, rich text only.
+    QString clipboardData()
+    {
+        if (m_random.chance(40)) {
+            const outside::Data d = outside::allData[m_random.below(int(std::size(outside::allData)))];
+            if (d == outside::Data::Nothing && m_random.chance(50)) {
+                QGuiApplication::clipboard()->clear();
+                return QStringLiteral("an empty clipboard");
+            }
+            QGuiApplication::clipboard()->setMimeData(outside::make(d).release());
+            return QStringLiteral("a clipboard of %1").arg(QLatin1String(outside::nameOf(d)));
+        }
         const int size = m_random.chance(90) ? m_random.below(300) : m_random.chance(80) ? m_random.below(8000) : 150000;
         QGuiApplication::clipboard()->setText(randomText(size));
+        return QStringLiteral("%1 characters").arg(size);
+    }
+
+    QString paste()
+    {
+        const QString what = clipboardData();
         QWindow *window = keyboardWindow();
-        const QString what = QStringLiteral("paste %1 characters in %2").arg(size).arg(windowName(window));
-        QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
-        return what;
+        const bool shiftInsert = m_random.chance(20);
+        const QString how = QStringLiteral("paste %1 (%2) in %3")
+                                .arg(what, QLatin1String(shiftInsert ? "Shift+Insert" : "Ctrl+V"), windowName(window));
+        if (shiftInsert)
+            QTest::keyClick(window, Qt::Key_Insert, Qt::ShiftModifier);
+        else
+            QTest::keyClick(window, Qt::Key_V, Qt::ControlModifier);
+        return how;
+    }
+
+    // A drag from another program over a window, dropped there or taken away again: text
+    // or any other data of the clipboard's states.
+    QString drop()
+    {
+        PageWindow *w = m_random.pick(liveWindows());
+        const QPoint at = anywhere(w);
+        QWidget *target = w->childAt(at);
+        if (!target)
+            target = w;
+        const outside::Data d = outside::allData[m_random.below(int(std::size(outside::allData)))];
+        const std::unique_ptr<QMimeData> data = outside::make(d);
+        if (d == outside::Data::Text && m_random.chance(50))
+            data->setText(randomText(m_random.below(200)));
+        const QPoint local = target->mapFrom(w, at);
+        const QString where = QStringLiteral("%1 over %2 (%3,%4) in %5")
+                                  .arg(QLatin1String(outside::nameOf(d)), target->objectName())
+                                  .arg(local.x())
+                                  .arg(local.y())
+                                  .arg(nameOf(w));
+        QPointer<QWidget> receiver = target;
+        QDragEnterEvent enter(local, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(receiver, &enter);
+        // Qt's drag manager holds the widget that took the drag until it is dropped or left.
+        if (!receiver)
+            return QStringLiteral("drag ") + where;
+        if (m_random.chance(20)) {
+            QDragLeaveEvent leave;
+            QCoreApplication::sendEvent(receiver, &leave);
+            return QStringLiteral("drag and take away ") + where;
+        }
+        QDragMoveEvent move(local, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(receiver, &move);
+        if (!receiver)
+            return QStringLiteral("drag ") + where;
+        QDropEvent dropped(local, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(receiver, &dropped);
+        return QStringLiteral("drop ") + where;
     }
 
     QString activate()

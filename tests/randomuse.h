@@ -5,8 +5,11 @@
 // The events are those of a student at the keyboard and mouse: clicks anywhere in a live
 // window (menu bar and open menus included), clicks on buttons, menu items, shortcut keys
 // and Alt mnemonics whichever window is active, Tab and Shift+Tab, Enter, Space, arrows and
-// Escape, typing (keys and input-method commits), pasting, Ctrl+End, close requests,
-// minimising, the right-button popup of the main window and its dismissal, the wheel.
+// Escape, typing (keys, and input-method preedits and commits, also with positions outside
+// the text), pasting with the clipboard in each state other programs leave it in (text, no
+// owner, an owner gone, a picture, a file list, rich text), drags from other programs dropped
+// or taken away again, Ctrl+End, close requests, minimising, the right-button popup of the
+// main window and its dismissal, the wheel.
 //
 // Rules checked after every event:
 //   - at most one live window per page;

@@ -39,25 +39,27 @@ constexpr ControlDef pictureControls[] = {
 constexpr PageDef commandPage{.name = "Form2", .title = "命令", .clientWidth = 7500, .clientHeight = 7800, .controls = commandControls};
 constexpr PageDef picturePage{.name = "Form3", .title = "图", .clientWidth = 3000, .clientHeight = 1800, .controls = pictureControls};
 
-// The rows wholly inside the box's visible area.
-int visibleRows(QTextEdit *box)
-{
-    const auto *layout = box->document()->documentLayout();
-    int rows = 0;
-    for (QTextBlock b = box->document()->firstBlock(); b.isValid(); b = b.next()) {
-        const QRectF r = layout->blockBoundingRect(b);
-        if (r.top() + box->fontMetrics().height() > box->viewport()->height())
-            break;
-        ++rows;
-    }
-    return rows;
-}
-
 int rowHeight(QTextEdit *box)
 {
     const auto *layout = box->document()->documentLayout();
     const QTextBlock first = box->document()->firstBlock();
     return int(layout->blockBoundingRect(first.next()).top() - layout->blockBoundingRect(first).top());
+}
+
+// The rows wholly inside the box's visible area: a row reaches a fifth of its height below
+// its baseline, as Qt places the baseline of a row of fixed height.
+int visibleRows(QTextEdit *box)
+{
+    const auto *layout = box->document()->documentLayout();
+    int rows = 0;
+    for (QTextBlock b = box->document()->firstBlock(); b.isValid(); b = b.next()) {
+        const QTextLine line = b.layout()->lineAt(0);
+        const qreal baseline = layout->blockBoundingRect(b).top() + line.y() + line.ascent();
+        if (baseline + rowHeight(box) / 5.0 > box->viewport()->height())
+            break;
+        ++rows;
+    }
+    return rows;
 }
 
 } // namespace

@@ -7,17 +7,24 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QImageReader>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextFrame>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <memory>
 
 namespace labguide {
@@ -41,9 +48,105 @@ void setColour(QWidget *w, QPalette::ColorRole role, const Colour &c)
     w->setPalette(palette);
 }
 
+// The rows of text the pages were laid out in, kept whatever the face's own ascent, descent
+// and leading (a face that draws l, 1 and I apart needs its whole em, and spaces its lines
+// wider): a text box's rows are the font's em high (12 pixels at 9 points); a label's are a
+// pixel higher, its first below a pixel of space, with the baseline where the em box of a
+// Chinese face puts it (88 % of the em down), as "宋体" and its substitutes drew them.
+int emPixels(const QFont &font) { return QFontInfo(font).pixelSize(); }
+int labelRowPitch(const QFont &font) { return emPixels(font) + 1; }
+qreal labelFirstBaseline(const QFont &font) { return 1 + 0.88 * emPixels(font); }
+
+// In the texts every character but ASCII takes two Latin columns, and their padding counts on
+// it. A face may draw some GB2312 punctuation half-wide, as Western faces do (Zen Hei Mono:
+// — “ ”); those characters are set in the Song faces, which draw them two columns wide.
+class TwoColumns {
+public:
+    explicit TwoColumns(const QFont &font)
+        : m_metrics(font)
+        , m_em(m_metrics.horizontalAdvance(QChar(0x4E2D))) // 中
+    {
+        m_song.setFontFamilies(songFaces());
+    }
+
+    QList<QTextLayout::FormatRange> fixes(const QString &text)
+    {
+        QList<QTextLayout::FormatRange> ranges;
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (const QChar c = text.at(i); c.unicode() >= 0x80 && !c.isSurrogate() && narrow(c)) {
+                if (!ranges.isEmpty() && ranges.last().start + ranges.last().length == i)
+                    ++ranges.last().length;
+                else
+                    ranges.append({int(i), 1, m_song});
+            }
+        return ranges;
+    }
+
+private:
+    bool narrow(QChar c)
+    {
+        auto known = m_narrow.constFind(c.unicode());
+        if (known == m_narrow.cend())
+            known = m_narrow.insert(c.unicode(), m_metrics.horizontalAdvance(c) < m_em);
+        return *known;
+    }
+
+    const QFontMetricsF m_metrics;
+    const qreal m_em;
+    QTextCharFormat m_song;
+    QHash<char16_t, bool> m_narrow;
+};
+
+// Sets a text box's narrow characters in the Song faces (above), as it is typed into too.
+class TwoColumnHighlighter final : public QSyntaxHighlighter {
+public:
+    TwoColumnHighlighter(const QFont &font, QTextDocument *document)
+        : QSyntaxHighlighter(document)
+        , m_columns(font)
+    {
+    }
+
+protected:
+    void highlightBlock(const QString &text) override
+    {
+        for (const QTextLayout::FormatRange &r : m_columns.fixes(text))
+            setFormat(r.start, r.length, r.format);
+    }
+
+private:
+    TwoColumns m_columns;
+};
+
+// A label that draws its caption in its rows (above), wrapped as QLabel wraps it.
+class PageLabel final : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QTextLayout layout(text(), font(), this);
+        layout.setFormats(TwoColumns(font()).fixes(text()));
+        QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+        option.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(option);
+        const int pitch = labelRowPitch(font());
+        qreal baseline = labelFirstBaseline(font());
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), baseline += pitch) {
+            line.setLineWidth(width());
+            line.setPosition(QPointF(0, baseline - line.ascent()));
+        }
+        layout.endLayout();
+        QPainter painter(this);
+        painter.setPen(palette().color(foregroundRole()));
+        layout.draw(&painter, QPointF());
+    }
+};
+
 QWidget *createLabel(const ControlDef &c, QWidget *parent)
 {
-    auto *label = new QLabel(toQString(c.caption), parent);
+    auto *label = new PageLabel(toQString(c.caption), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
@@ -91,13 +194,20 @@ protected:
         QTextEdit::keyPressEvent(event);
     }
 
+    // Only plain text comes in, whatever else the clipboard, a drop or the X selection
+    // offers (a picture, a file list, rich text), and none of it through Qt's own insertion:
+    // Qt 6.4's reads the first of the source's formats without asking whether it has any. An
+    // X clipboard that no program owns (after logging in, or once the program that copied has
+    // exited) offers none, and Ctrl+V, the menu's paste or a middle click crashed there.
+    bool canInsertFromMimeData(const QMimeData *source) const override { return offersText(source); }
+
     void insertFromMimeData(const QMimeData *source) override
     {
-        if (!source->hasText() || source->text().size() <= piece) {
-            QTextEdit::insertFromMimeData(source);
+        // Asked for once (empty where there is none): the owner may be gone by a second asking.
+        QString text = offersText(source) ? source->text() : QString();
+        if (text.isEmpty())
             return;
-        }
-        auto paste = std::make_shared<Paste>(Paste{source->text(), textCursor()});
+        auto paste = std::make_shared<Paste>(Paste{std::move(text), textCursor()});
         paste->at.beginEditBlock();
         paste->at.removeSelectedText();
         insertPiece(paste);
@@ -105,6 +215,11 @@ protected:
 
 private:
     inline static const QKeySequence copyCommandsKey{Qt::CTRL | Qt::SHIFT | Qt::Key_C};
+    // Text itself (what QMimeData::text reads), not a file list that Qt would also turn into text.
+    static bool offersText(const QMimeData *source)
+    {
+        return source && (source->hasFormat(QStringLiteral("text/plain")) || source->hasFormat(QStringLiteral("text/plain;charset=utf-8")));
+    }
     static constexpr qsizetype piece = 64 * 1024; // characters: about 15 ms of layout
     struct Paste {
         QString text;
@@ -150,11 +265,17 @@ QWidget *createTextBox(const ControlDef &c, QWidget *parent)
     box->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     box->setTabChangesFocus(true);
     box->setTabStopDistance(8 * QFontMetricsF(box->font()).horizontalAdvance(QLatin1Char(' ')));
+    new TwoColumnHighlighter(box->font(), box->document());
     box->setPlainText(loadText(c.text));
-    // Rows are as high as the font, without the font's extra leading; lines the user adds
-    // inherit the row height from the line they are typed or pasted into.
+    // Rows of the em's height (above); lines the user adds inherit the row height from the
+    // line they are typed or pasted into. Qt puts a fixed row's baseline at four fifths of
+    // the row less the face's leading: the top margin gives the leading back, so the first
+    // row is not cut off at the top.
     QTextBlockFormat rows;
-    rows.setLineHeight(box->fontMetrics().height(), QTextBlockFormat::FixedHeight);
+    rows.setLineHeight(emPixels(box->font()), QTextBlockFormat::FixedHeight);
+    QTextFrameFormat frame = box->document()->rootFrame()->frameFormat();
+    frame.setTopMargin(frame.topMargin() + std::max(0.0, QFontMetricsF(box->font()).leading()));
+    box->document()->rootFrame()->setFrameFormat(frame);
     QTextCursor all(box->document());
     all.select(QTextCursor::Document);
     all.mergeBlockFormat(rows);
@@ -192,7 +313,7 @@ QPixmap picturePixmap(std::string_view resourcePath, qreal devicePixelRatio)
             const QString dense = path.left(dot) + QLatin1String("@2x.") + extension;
             if (!QFile::exists(dense))
                 continue;
-            QImage image = QImageReader(dense).read();
+            QImage image = decodeImageFile(dense); // in a format Qt scales safely
             if (image.isNull())
                 break;
             if (!qFuzzyCompare(devicePixelRatio, 2.0)) {

@@ -49,13 +49,16 @@ void useOnlyRunningSessionBus()
 
 void setUpToolkit(QApplication &app)
 {
-    // Where "宋体" itself is not installed, Qt resolves it to the first installed substitute;
-    // both cover GB2312.
-    const QStringList substitutes{QStringLiteral("AR PL SungtiL GB"), QStringLiteral("AR PL UMing CN")};
+    // Where "宋体" itself is not installed, Qt resolves it to the first installed substitute.
+    // WenQuanYi Zen Hei Mono draws l, 1, I and |, and 0 and O, apart at every size the pages
+    // use, and its Latin letters are exactly half as wide as its Chinese characters, as the
+    // texts' padding needs; the Song faces after it cover GB2312 as well, but draw l and 1
+    // (and 0 and O) alike at the pages' sizes.
+    const QStringList substitutes = QStringList{QStringLiteral("WenQuanYi Zen Hei Mono")} + songFaces();
     QFont::insertSubstitutions(QStringLiteral("宋体"), substitutes);
-    // Without any the texts are laid out in some other font: other row heights, lines lost
-    // below their boxes, Chinese as empty boxes. The program still runs, and says why.
-    const QStringList usable = QStringList{QStringLiteral("宋体"), QStringLiteral("SimSun")} + substitutes;
+    // Without the first the texts are laid out in some other font: l and 1 alike, or Chinese
+    // as empty boxes. The program still runs, and says why.
+    const QStringList usable{QStringLiteral("宋体"), QStringLiteral("SimSun"), substitutes.front()};
     const QStringList installed = QFontDatabase::families();
     const bool found = std::any_of(usable.begin(), usable.end(), [&installed](const QString &family) {
         return std::any_of(installed.begin(), installed.end(), [&family](const QString &f) {
@@ -63,11 +66,14 @@ void setUpToolkit(QApplication &app)
         });
     });
     if (!found)
-        std::fprintf(stderr, "labguide: neither AR PL SungtiL GB nor AR PL UMing CN is installed, so the texts will not look "
-                             "as they should: install the Debian packages fonts-arphic-gbsn00lp fonts-arphic-uming\n");
+        std::fprintf(stderr, "labguide: WenQuanYi Zen Hei Mono is not installed, so the texts will not look as they "
+                             "should (l and 1 alike, or Chinese as empty boxes): install the Debian package "
+                             "fonts-wqy-zenhei\n");
     QApplication::setFont(defaultFont());
     app.setQuitOnLastWindowClosed(false); // the WindowManager decides when the program ends
 }
+
+QStringList songFaces() { return {QStringLiteral("AR PL SungtiL GB"), QStringLiteral("AR PL UMing CN")}; }
 
 QFont toQFont(const FontDef &font)
 {
@@ -79,10 +85,14 @@ QFont toQFont(const FontDef &font)
 
 QFont defaultFont() { return toQFont(FontDef{}); }
 
-QImage decodePicture(std::string_view resourcePath)
+QImage decodePicture(std::string_view resourcePath) { return decodeImageFile(toQString(resourcePath)); }
+
+QImage decodeImageFile(const QString &path)
 {
-    QImageReader reader(toQString(resourcePath));
-    return reader.read();
+    const QImage image = QImageReader(path).read();
+    if (image.isNull())
+        return image;
+    return image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
 }
 
 QIcon pageIcon(std::string_view resourcePath)

@@ -32,14 +32,23 @@ inline QRect toPixels(const Rect &r)
 // socket exists in the runtime directory, and otherwise says there is no bus.
 void useOnlyRunningSessionBus();
 
-// Sets what every window relies on: the substitutes for "宋体" and the default font.
+// Sets what every window relies on: the substitutes for "宋体" and the default font. Says on
+// stderr, in one line, which Debian package to install where the first substitute is missing.
 void setUpToolkit(QApplication &app);
 
 QFont toQFont(const FontDef &font);
 QFont defaultFont(); // "宋体", 9 pt
+// The Song faces that stand in for "宋体" after the first substitute: they draw every GB2312
+// character two Latin columns wide, punctuation included.
+QStringList songFaces();
 
-// Decodes an embedded picture afresh; nothing is cached between calls.
+// Decodes an embedded picture afresh; nothing is cached between calls. Whatever the file
+// holds, the image is 32 bits a pixel (RGB32, or premultiplied ARGB32 where it has an alpha
+// channel): Qt 6.4 smooth-scales an 8-bit palette image (a GIF, a palette PNG) on several
+// threads and crashes doing it, and on a screen of a fractional ratio every picture may be
+// scaled.
 QImage decodePicture(std::string_view resourcePath);
+QImage decodeImageFile(const QString &path); // the same for a picture named by its path
 // The icon of a window. The application's icon is decoded once and shared by every window:
 // the window system keeps the scaled pixmaps of each distinct icon in Qt's pixmap cache,
 // so an icon per window would grow the process with every window opened.
