@@ -3,7 +3,8 @@
 // half as wide as Chinese ones, so that the texts' padding lines their comments up; and the
 // rows stay those the pages were laid out in (a text box's rows the em high, a label's a pixel
 // more), whatever the face's own line spacing.
-#include "app/pageregistry.h"
+#include "pages/pages.h"
+#include "core/pageregistry.h"
 #include "app/windowmanager.h"
 #include "tests/offscreen.h"
 #include "ui/controls.h"
@@ -28,7 +29,7 @@ namespace {
 
 const PageRegistry &registry()
 {
-    static const PageRegistry r;
+    static const PageRegistry r = pages::guide();
     return r;
 }
 

@@ -2,7 +2,8 @@
 // in (no owner, an owner gone, a picture or a file list only, rich text, text), drops of the
 // same, and an input method's edits. Only plain text goes in; nothing else changes the box,
 // and nothing of it ends the program.
-#include "app/pageregistry.h"
+#include "pages/pages.h"
+#include "core/pageregistry.h"
 #include "tests/outsidedata.h"
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
@@ -24,7 +25,7 @@ namespace {
 
 const PageDef &commandPage()
 {
-    static const PageRegistry registry;
+    static const PageRegistry registry = pages::guide();
     return *registry.find("Form12");
 }
 

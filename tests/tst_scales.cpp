@@ -2,7 +2,9 @@
 // platform honours it): the idle-time preparation runs through, and every page is built and
 // drawn, its pictures showing their own drawing rather than garbage. Registered once for each
 // ratio a desktop sets: 1, 1.25, 1.5, 1.75, 2 and 3.
-#include "app/pageregistry.h"
+#include "pages/pages.h"
+#include "core/pageregistry.h"
+#include "app/idlepreparation.h"
 #include "app/windowmanager.h"
 #include "tests/offscreen.h"
 #include "ui/pagewindow.h"
@@ -18,7 +20,7 @@ namespace {
 
 const PageRegistry &registry()
 {
-    static const PageRegistry r;
+    static const PageRegistry r = pages::guide();
     return r;
 }
 
@@ -72,8 +74,8 @@ void ScalesTest::idleTimePreparationRunsThrough()
     PageWindow *main = m_manager->window("Form10");
     QVERIFY(QTest::qWaitForWindowExposed(main));
     QCOMPARE(main->devicePixelRatioF(), expectedRatio());
-    m_manager->prepareInIdleTime();
-    QTRY_VERIFY_WITH_TIMEOUT(m_manager->preparedInIdleTime(), 120000);
+    m_manager->preparation().start();
+    QTRY_VERIFY_WITH_TIMEOUT(m_manager->preparation().finished(), 120000);
 }
 
 void ScalesTest::everyPageDraws_data()
