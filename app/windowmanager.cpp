@@ -59,7 +59,7 @@ void WindowManager::open(std::string_view name, const QWidget *opener)
         const PageDef &page = *m_registry.pages()[std::size_t(slot)];
         auto perform = [this](const PageAction &action, PageWindow &from) { this->perform(action, from); };
         window = page.menu.empty() ? new PageWindow(page, perform) : new MainWindow(page, perform);
-        placeWindow(*window, page.startPosition, opener);
+        placeWindow(*window, page.startPosition, opener, [w = window](QSize free) { w->fitWithin(free); });
     }
     if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
@@ -111,7 +111,8 @@ void WindowManager::openFind()
                     open(page);
             },
             [this](FindWindow &) { closeFind(); });
-        placeWindow(*m_find, StartPosition::CentreScreen, nullptr);
+        placeWindow(*m_find, StartPosition::CentreScreen, nullptr,
+                    [find = m_find](QSize free) { find->resize(find->size().boundedTo(free)); });
     }
     if (m_find->isMinimized())
         m_find->setWindowState(m_find->windowState() & ~Qt::WindowMinimized);

@@ -142,9 +142,11 @@ QMargins knownFrameMargins(const QWidget *preferred)
 }
 
 // Sets the client area's geometry so that a frame of the given margins lands where
-// placeFrame puts it.
-void placeClient(QWidget &window, QMargins margins, const QRect &area, const QRect &available)
+// placeFrame puts it, once the window has fitted itself into the free area.
+void placeClient(QWidget &window, QMargins margins, const QRect &area, const QRect &available, const FitWithin &fit)
 {
+    if (fit)
+        fit(available.size().shrunkBy(margins));
     const QRect frame = placeFrame(window.size().grownBy(margins), area, available);
     window.setGeometry(frame.marginsRemoved(margins));
 }
@@ -153,12 +155,13 @@ void placeClient(QWidget &window, QMargins margins, const QRect &area, const QRe
 // margins than those it was placed with; then goes.
 class FrameCheck final : public QObject {
 public:
-    FrameCheck(QWidget &window, QMargins assumed, QRect area, QRect available)
+    FrameCheck(QWidget &window, QMargins assumed, QRect area, QRect available, FitWithin fit)
         : QObject(window.windowHandle())
         , m_window(window)
         , m_assumed(assumed)
         , m_area(area)
         , m_available(available)
+        , m_fit(std::move(fit))
     {
         window.windowHandle()->installEventFilter(this);
     }
@@ -170,7 +173,7 @@ protected:
         if (event->type() == QEvent::Expose && handle->isExposed()) {
             handle->removeEventFilter(this);
             if (const QMargins actual = handle->frameMargins(); actual != m_assumed)
-                placeClient(m_window, actual, m_area, m_available);
+                placeClient(m_window, actual, m_area, m_available, m_fit);
             deleteLater();
         }
         return false;
@@ -180,11 +183,12 @@ private:
     QWidget &m_window; // owns the QWindow that owns this
     const QMargins m_assumed;
     const QRect m_area, m_available;
+    const FitWithin m_fit;
 };
 
 } // namespace
 
-void placeWindow(QWidget &window, StartPosition position, const QWidget *opener)
+void placeWindow(QWidget &window, StartPosition position, const QWidget *opener, const FitWithin &fit)
 {
     QScreen *screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
     if (!screen)
@@ -193,10 +197,10 @@ void placeWindow(QWidget &window, StartPosition position, const QWidget *opener)
     const bool onOwner = position == StartPosition::CentreOwner && opener && opener->isVisible();
     const QRect area = onOwner ? opener->frameGeometry() : available;
     const QMargins margins = knownFrameMargins(opener);
-    placeClient(window, margins, area, available);
+    placeClient(window, margins, area, available, fit);
     window.winId(); // its native window, to watch for the first exposure
     if (window.windowHandle())
-        new FrameCheck(window, margins, area, available);
+        new FrameCheck(window, margins, area, available, fit);
 }
 
 void skipTaskbar(QWidget &window)
