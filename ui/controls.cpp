@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -66,8 +67,8 @@ public:
     using QTextEdit::QTextEdit;
 
 protected:
-    // The standard menu, and "复制命令" (Ctrl+Shift+C) to copy the commands without prompts
-    // and comments.
+    // The standard menu, "复制命令" (Ctrl+Shift+C) to copy the commands without prompts
+    // and comments, and "查找…" (Ctrl+Shift+F), so that the key is seen where it is used.
     void contextMenuEvent(QContextMenuEvent *event) override
     {
         std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
@@ -75,7 +76,18 @@ protected:
         QAction *copy = menu->addAction(QStringLiteral("复制命令"), this, [this] { copyCommands(this); });
         copy->setObjectName(QStringLiteral("copyCommands"));
         copy->setShortcut(copyCommandsKey);
+        QAction *find = menu->addAction(QStringLiteral("查找…"), this, [this] { pressFindKey(); });
+        find->setObjectName(QStringLiteral("find"));
+        find->setShortcut(findKey);
         menu->exec(event->globalPos());
+    }
+
+    // The entry does what its key does: the key is answered by whoever opens the find
+    // window for all the program's windows (the WindowManager), not by the box.
+    void pressFindKey()
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QCoreApplication::sendEvent(this, &press);
     }
 
     void keyPressEvent(QKeyEvent *event) override

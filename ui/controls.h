@@ -3,6 +3,7 @@
 
 #include "core/pagedef.h"
 
+#include <QKeySequence>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -20,6 +21,9 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
+
+// Opens the find window from any of the program's windows.
+inline const QKeySequence findKey{Qt::CTRL | Qt::SHIFT | Qt::Key_F};
 
 // Builds the control as a child of parent, with its objectName set to the control's name.
 // onClick is called for a button's clicks.

@@ -6,8 +6,11 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 #include <QWindow>
 
@@ -47,8 +50,34 @@ void useOnlyRunningSessionBus()
 #endif
 }
 
+namespace {
+
+// The guide is Chinese throughout: the texts Qt shows of its own (Undo, Paste, Select All in
+// a text box's menu; the buttons and labels of its dialogs) are too, on every desktop. Qt's
+// translations are found where Qt keeps them, or beside the program where it was deployed
+// with its own Qt (windeployqt's translations folder).
+void useChineseQtTexts(QApplication &app)
+{
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    auto *translator = new QTranslator(&app);
+    const QString name = QStringLiteral("qtbase_zh_CN");
+    for (const QString &folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QCoreApplication::applicationDirPath() + QLatin1String("/translations")}) {
+        if (translator->load(name, folder)) {
+            QCoreApplication::installTranslator(translator);
+            return;
+        }
+    }
+    delete translator;
+    std::fprintf(stderr, "labguide: Qt's Chinese translations (qtbase_zh_CN.qm) are not installed, so Qt's own menus "
+                         "and dialogs will be in English: install the Debian package qt6-translations-l10n\n");
+}
+
+} // namespace
+
 void setUpToolkit(QApplication &app)
 {
+    useChineseQtTexts(app);
     // Where "宋体" itself is not installed, Qt resolves it to the first installed substitute;
     // both cover GB2312.
     const QStringList substitutes{QStringLiteral("AR PL SungtiL GB"), QStringLiteral("AR PL UMing CN")};

@@ -34,7 +34,9 @@ inline QRect toPixels(const Rect &r)
 // socket exists in the runtime directory, and otherwise says there is no bus.
 void useOnlyRunningSessionBus();
 
-// Sets what every window relies on: the substitutes for "宋体" and the default font.
+// Sets what every window relies on: the substitutes for "宋体", the default font, and Qt's
+// own texts (its standard context menus and dialogs) in Chinese, whatever the desktop's
+// language.
 void setUpToolkit(QApplication &app);
 
 QFont toQFont(const FontDef &font);
