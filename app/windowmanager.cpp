@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <algorithm>
@@ -87,11 +88,16 @@ void WindowManager::endIfNoWindowLeft()
         emit lastWindowClosed();
 }
 
-void WindowManager::openLine(std::string_view page, std::string_view textBox, int line)
+void WindowManager::openLine(std::string_view page, std::string_view textBox, int line, int column, int length)
 {
     open(page);
-    if (PageWindow *w = window(page))
-        selectLine(w->client()->findChild<QWidget *>(toQString(textBox), Qt::FindDirectChildrenOnly), line);
+    PageWindow *w = window(page);
+    if (!w)
+        return;
+    QWidget *box = w->client()->findChild<QWidget *>(toQString(textBox), Qt::FindDirectChildrenOnly);
+    if (QScrollArea *scroller = w->scroller(); scroller && box)
+        scroller->ensureWidgetVisible(box); // on a page larger than the screen
+    showFoundLine(box, line, column, length);
 }
 
 void WindowManager::openFind()
@@ -101,12 +107,12 @@ void WindowManager::openFind()
             m_search = std::make_unique<TextSearch>(m_registry);
         m_find = new FindWindow(
             m_registry, *m_search,
-            [this](int entry) {
+            [this](int entry, int column, int length) {
                 const SearchEntry &e = m_search->entry(entry);
                 const std::string page(m_registry.pages()[std::size_t(e.page)]->name);
                 const QByteArray box = e.control.toUtf8();
                 if (e.line > 0)
-                    openLine(page, std::string_view(box.constData(), std::size_t(box.size())), e.line);
+                    openLine(page, std::string_view(box.constData(), std::size_t(box.size())), e.line, column, length);
                 else
                     open(page);
             },

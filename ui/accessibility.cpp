@@ -226,11 +226,11 @@ QString textBoxName(const PageDef &page, const ControlDef &box, const QString &t
         place = lefts.size() == 2 ? QString::fromUtf16(n == 0 ? u"左栏" : u"右栏") : QStringLiteral("第%1栏").arg(n + 1);
     }
 
+    // "VLAN，华为命令", "华为配置，左栏命令"; with nothing to add, "NAT命令".
     const QString title = toQString(page.title);
-    const QString vendor = namesVendor(title) ? QString() : vendorOf(text);
-    if (title.endsWith(u"命令"))
-        return place.isEmpty() && vendor.isEmpty() ? title : title + u'，' + place + vendor;
-    return title + u'，' + place + vendor + QStringLiteral("命令");
+    const QString which = place + (namesVendor(title) ? QString() : vendorOf(text));
+    const QString commands = title.endsWith(u"命令") ? QString() : QStringLiteral("命令");
+    return which.isEmpty() ? title + commands : title + u'，' + which + commands;
 }
 
 void nameControls(const PageDef &page, QWidget &client)

@@ -217,21 +217,6 @@ QPixmap picturePixmap(std::string_view resourcePath, qreal devicePixelRatio)
     return QPixmap::fromImage(decodePicture(resourcePath));
 }
 
-void selectLine(QWidget *textBox, int line)
-{
-    auto *box = qobject_cast<QTextEdit *>(textBox);
-    if (!box || line < 1)
-        return;
-    const QTextBlock block = box->document()->findBlockByNumber(line - 1);
-    if (!block.isValid())
-        return;
-    QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    box->setTextCursor(cursor);
-    box->ensureCursorVisible();
-    box->setFocus(Qt::OtherFocusReason);
-}
-
 void copyCommands(QWidget *textBox)
 {
     auto *box = qobject_cast<QTextEdit *>(textBox);

@@ -36,10 +36,6 @@ QWidget *createControl(const ControlDef &control, QWidget *parent, const std::fu
 // itself; only the file shown is decoded.
 QPixmap picturePixmap(std::string_view resourcePath, qreal devicePixelRatio);
 
-// Selects a line (from 1) of a text box, gives the box the focus and scrolls the line into
-// view. Nothing happens for a control that is no text box or a line it does not have.
-void selectLine(QWidget *textBox, int line);
-
 // "复制命令" of a text box: the selected lines, or all of them when nothing is selected,
 // as bare commands (core/commandcopy.h) on the clipboard, one line each.
 void copyCommands(QWidget *textBox);
