@@ -191,6 +191,7 @@ FindWindow::FindWindow(const PageRegistry &registry, const TextSearch &search, O
     m_results->setColumnWidth(PlaceColumn, 100);
     m_results->setColumnWidth(LineColumn, 40);
     m_results->setFocusPolicy(Qt::NoFocus); // the caret stays in the query; Up and Down move the list
+    nameScrollBars(*m_results);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_query);

@@ -17,6 +17,7 @@
 #include <QtGui/qtguiglobal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -222,7 +223,11 @@ void placeWindow(QWidget &window, StartPosition position, const QWidget *opener,
     QScreen *screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
+    QRect available = screen->availableGeometry();
+    // At a fractional ratio Qt rounds the free area to its own pixels, outwards by up to a
+    // pixel at an edge: a pixel in from each edge keeps a frame off the panels.
+    if (const qreal ratio = screen->devicePixelRatio(); !qFuzzyCompare(ratio, std::round(ratio)))
+        available.adjust(1, 1, -1, -1);
     const bool onOwner = position == StartPosition::CentreOwner && opener && opener->isVisible();
     const QRect area = onOwner ? opener->frameGeometry() : available;
     const QMargins margins = knownFrameMargins(opener);
