@@ -6,6 +6,7 @@
 #include "ui/accessibility.h"
 #include "ui/toolkit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -16,7 +17,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
-#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
@@ -253,12 +253,10 @@ void FindWindow::search()
     m_results->addTopLevelItems(items);
     if (!items.isEmpty())
         m_results->setCurrentItem(items.front());
-    QString count;
-    if (m_query->text().isEmpty())
-        count.clear();
-    else if (found.size() > std::size_t(listLimit))
+    QString count; // none without a query
+    if (found.size() > std::size_t(listLimit))
         count = QStringLiteral("共 %1 处，列出前 %2 处").arg(found.size()).arg(listLimit);
-    else
+    else if (!m_query->text().isEmpty())
         count = QStringLiteral("共 %1 处").arg(found.size());
     m_count->setText(count);
     m_count->setVisible(!count.isEmpty());
