@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QScrollArea>
 #include <QTimer>
 
 #include <algorithm>
@@ -59,7 +60,7 @@ void WindowManager::open(std::string_view name, const QWidget *opener)
         const PageDef &page = *m_registry.pages()[std::size_t(slot)];
         auto perform = [this](const PageAction &action, PageWindow &from) { this->perform(action, from); };
         window = page.menu.empty() ? new PageWindow(page, perform) : new MainWindow(page, perform);
-        placeWindow(*window, page.startPosition, opener);
+        placeWindow(*window, page.startPosition, opener, [w = window](QSize free) { w->fitWithin(free); });
     }
     if (window->isMinimized())
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
@@ -87,11 +88,16 @@ void WindowManager::endIfNoWindowLeft()
         emit lastWindowClosed();
 }
 
-void WindowManager::openLine(std::string_view page, std::string_view textBox, int line)
+void WindowManager::openLine(std::string_view page, std::string_view textBox, int line, int column, int length)
 {
     open(page);
-    if (PageWindow *w = window(page))
-        selectLine(w->client()->findChild<QWidget *>(toQString(textBox), Qt::FindDirectChildrenOnly), line);
+    PageWindow *w = window(page);
+    if (!w)
+        return;
+    QWidget *box = w->client()->findChild<QWidget *>(toQString(textBox), Qt::FindDirectChildrenOnly);
+    if (QScrollArea *scroller = w->scroller(); scroller && box)
+        scroller->ensureWidgetVisible(box); // on a page larger than the screen
+    showFoundLine(box, line, column, length);
 }
 
 void WindowManager::openFind()
@@ -101,17 +107,18 @@ void WindowManager::openFind()
             m_search = std::make_unique<TextSearch>(m_registry);
         m_find = new FindWindow(
             m_registry, *m_search,
-            [this](int entry) {
+            [this](int entry, int column, int length) {
                 const SearchEntry &e = m_search->entry(entry);
                 const std::string page(m_registry.pages()[std::size_t(e.page)]->name);
                 const QByteArray box = e.control.toUtf8();
                 if (e.line > 0)
-                    openLine(page, std::string_view(box.constData(), std::size_t(box.size())), e.line);
+                    openLine(page, std::string_view(box.constData(), std::size_t(box.size())), e.line, column, length);
                 else
                     open(page);
             },
             [this](FindWindow &) { closeFind(); });
-        placeWindow(*m_find, StartPosition::CentreScreen, nullptr);
+        placeWindow(*m_find, StartPosition::CentreScreen, nullptr,
+                    [find = m_find](QSize free) { find->resize(find->size().boundedTo(free)); });
     }
     if (m_find->isMinimized())
         m_find->setWindowState(m_find->windowState() & ~Qt::WindowMinimized);

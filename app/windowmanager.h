@@ -41,9 +41,10 @@ public:
     void close(PageWindow &window);
     void perform(const PageAction &action, PageWindow &from);
 
-    // Opens the page as open does, then selects the given line (from 1) of its text box
-    // and scrolls it into view.
-    void openLine(std::string_view page, std::string_view textBox, int line);
+    // Opens the page as open does, then shows the given line (from 1) of its text box as
+    // a found line: in view with lines around it, the caret at column, and the length
+    // characters found there marked (showFoundLine).
+    void openLine(std::string_view page, std::string_view textBox, int line, int column = 0, int length = 0);
     // Shows and activates the "查找" window, building it (and the search index) if needed.
     void openFind();
     // Destroys the "查找" window.

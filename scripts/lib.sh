@@ -7,11 +7,13 @@ LABGUIDE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 LABGUIDE_BUILD=$LABGUIDE_ROOT/build
 
 # To build and run. qt6-base-dev needs the GL headers for find_package(Qt6 ... Gui), and
-# not every release pulls them in; qt6-qpa-plugins holds the xcb and VNC platforms.
+# not every release pulls them in; qt6-qpa-plugins holds the xcb and VNC platforms;
+# qt6-translations-l10n Qt's own texts (menus, dialogs) in Chinese.
 LABGUIDE_BUILD_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     fonts-wqy-zenhei fonts-arphic-gbsn00lp fonts-arphic-uming
     fonts-inconsolata # the Latin face of the texts in printed handouts
+    qt6-translations-l10n
 )
 # Additionally, for the end-to-end tests and screenshots: a virtual X server, a window
 # manager and the X tools that drive and inspect the windows; strace for the check that
@@ -19,6 +21,7 @@ LABGUIDE_BUILD_PACKAGES=(
 # what it sees, a forwarder of sockets, and ss to list listening sockets.
 LABGUIDE_TEST_PACKAGES=(xvfb xdotool x11-utils openbox wmctrl imagemagick strace x11vnc vncsnapshot socat iproute2)
 LABGUIDE_TEST_PACKAGES+=(poppler-utils) # pdftotext, pdfimages: the handouts read back
+LABGUIDE_TEST_PACKAGES+=(dbus-daemon at-spi2-core python3-pyatspi) # the tree screen readers read (AT-SPI)
 # For scripts/run without a display: a virtual X server, a window manager for the windows'
 # frames, and a VNC server that can listen on a Unix socket.
 LABGUIDE_HEADLESS_PACKAGES=(xvfb openbox x11vnc)

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace labguide;
@@ -212,6 +214,7 @@ void AccessibilityTest::textBoxNames_data()
     QTest::addRow("left") << "Form9" << "Text1" << "华为配置，左栏命令" << "";
     QTest::addRow("right") << "Form9" << "Text2" << "华为配置，右栏命令" << "";
     QTest::addRow("title says all") << "Form15" << "Text1" << "思科帧中继命令" << "";
+    QTest::addRow("nothing to tell apart") << "Form62" << "Text1" << "NAT命令" << "";
 }
 
 void AccessibilityTest::textBoxNames()
@@ -245,15 +248,39 @@ void AccessibilityTest::pictureWithoutDescription()
 void AccessibilityTest::findWindowIsNamed()
 {
     m_manager->openFind();
-    QWidget *find = m_manager->findWindow();
+    FindWindow *find = m_manager->findWindow();
     QVERIFY(find);
     QVERIFY(QTest::qWaitForWindowExposed(find));
+    auto *query = find->findChild<QLineEdit *>(QStringLiteral("query"));
+    QTest::keyClicks(query, QStringLiteral("enable password 123")); // the clear button shows
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(find);
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("查找"));
     for (QAccessibleInterface *node : treeOf(find)) {
         if (node->role() == QAccessible::Client || !reachable(node) || !node->object()
             || !node->object()->isWidgetType())
             continue;
         QVERIFY2(!node->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(placeOf(node) + " has no name"));
     }
+
+    // The count is read, as the label's name and as the query line's description.
+    const QString count = QAccessible::queryAccessibleInterface(find->findChild<QLabel *>(QStringLiteral("count")))
+                              ->text(QAccessible::Name);
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(^共 \d+ 处$)")).match(count).hasMatch(), qPrintable(count));
+    QCOMPARE(QAccessible::queryAccessibleInterface(query)->text(QAccessible::Description), count);
+
+    // The cell read when the cursor reaches a row holds the whole result, as the row shows it.
+    QAccessibleTableInterface *table =
+        QAccessible::queryAccessibleInterface(find->findChild<QWidget *>(QStringLiteral("results")))->tableInterface();
+    QVERIFY(table && table->rowCount() > 0);
+    QStringList shown;
+    for (int column = 0; column < 4; ++column)
+        shown << table->cellAt(0, column)->text(QAccessible::Name);
+    const QString read = shown.takeFirst(); // then place, line, text
+    QVERIFY2(QRegularExpression(QStringLiteral(R"(^第 \d+ 行$)")).match(shown.at(1)).hasMatch(), qPrintable(shown.at(1)));
+    QVERIFY2(read.startsWith(QStringLiteral("基本命令 › 思科与华为，%1，%2：").arg(shown.at(0), shown.at(1))), qPrintable(read));
+    QVERIFY2(read.endsWith(shown.at(2)), qPrintable(read));
+    QVERIFY(shown.at(2).contains(QStringLiteral("enable password 123")));
 }
 
 QTEST_MAIN(AccessibilityTest)

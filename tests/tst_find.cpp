@@ -1,7 +1,9 @@
-// The "查找" window and "复制命令": what a search finds and in which order, opening a
-// result at its line, the one find window among the program's windows, and the rules that
-// turn a text box's lines into bare commands, over the guide's own texts.
+// The "查找" window and "复制命令": what a search finds and in which order, where each page
+// sits in the menus, opening a result at its line, the one find window among the program's
+// windows, the text boxes' menu that offers both (in Chinese, as all Qt shows), and the
+// rules that turn a text box's lines into bare commands, over the guide's own texts.
 #include "pages/pages.h"
+#include "core/menupath.h"
 #include "core/pageregistry.h"
 #include "core/textsearch.h"
 #include "app/windowmanager.h"
@@ -11,14 +13,21 @@
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
+#include <QTimer>
 
 using namespace labguide;
 
@@ -53,6 +62,40 @@ const QRegularExpression promptAtStart(QStringLiteral(R"(^(\s|[#>$]|\[[^\]]*\]|<
 const QRegularExpression commentMark(QStringLiteral(R"(//|'|(^|\s)!)"));
 const QRegularExpression notLatin(QStringLiteral(R"([^\x{20}-\x{7e}])"));
 
+// English shows as Latin letters outside a mnemonic ("撤销(&U)"), "&" marks and the name of
+// a key after a TAB ("\tCtrl+Z").
+bool readsEnglish(QString text)
+{
+    static const QRegularExpression mnemonic(QStringLiteral(R"(\(&.\)|&|\t.*$)"));
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]"));
+    return text.remove(mnemonic).contains(latin);
+}
+
+// The entries of the context menu a widget pops up, read while it is open; then closed.
+QStringList contextMenuOf(QWidget *widget, const std::function<void(QMenu *)> &whileOpen = {})
+{
+    QStringList entries;
+    bool read = false;
+    // The menu runs its own loop (a text box's) or pops up and returns (a line's).
+    QTimer::singleShot(0, widget, [&entries, &whileOpen, &read] {
+        read = true;
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (const QAction *a : menu->actions())
+            if (!a->isSeparator())
+                entries << a->text();
+        if (whileOpen)
+            whileOpen(menu);
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4), widget->mapToGlobal(QPoint(4, 4)));
+    QCoreApplication::sendEvent(widget, &event);
+    if (!QTest::qWaitFor([&read] { return read; }))
+        return {};
+    return entries;
+}
+
 } // namespace
 
 class FindTest : public QObject {
@@ -73,9 +116,16 @@ private slots:
 
     void searchFindsLinesInPageOrder_data();
     void searchFindsLinesInPageOrder();
-    void openingAResultSelectsItsLine_data();
-    void openingAResultSelectsItsLine();
+    void pagesAreNamedByTheirPlaceInTheMenus_data();
+    void pagesAreNamedByTheirPlaceInTheMenus();
+    void pagesOfOneTitleHaveDistinctPlaces();
+    void openingAResultShowsItsLine_data();
+    void openingAResultShowsItsLine();
     void oneFindWindowThatCountsAsAWindow();
+    void textBoxMenuOpensFind();
+    void contextMenusAreChinese_data();
+    void contextMenusAreChinese();
+    void qtDialogsAreChinese();
     void copyCommandsOfSelectionOrWholeBox_data();
     void copyCommandsOfSelectionOrWholeBox();
     void copyRules_data();
@@ -117,42 +167,110 @@ void FindTest::searchFindsLinesInPageOrder()
     QCOMPARE(got, found);
 }
 
-void FindTest::openingAResultSelectsItsLine_data()
+void FindTest::pagesAreNamedByTheirPlaceInTheMenus_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("place");
+    // Four pages are titled "思科与华为".
+    QTest::addRow("topic page") << "Form1" << "基本命令 › 思科与华为";
+    QTest::addRow("another topic page of that title") << "Form2" << "高级配置 › 以太通道";
+    QTest::addRow("topic page in a submenu") << "Form36" << "KOVA实验 › 三层交换 › 三层交换DHCP";
+    QTest::addRow("command page: its opener's place and button") << "Form4" << "简单配置 › VLAN通信 › 打开配置信息";
+    QTest::addRow("one caption, two menus") << "Form74" << "高级配置 › 三层交换";
+    QTest::addRow("two buttons of one caption: the page's title")
+        << "Form38" << "KOVA实验 › 三层交换 › 三层交换DHCP › 三层交换右图配置命令";
+    QTest::addRow("the main window is in no menu") << "Form10" << "";
+}
+
+void FindTest::pagesAreNamedByTheirPlaceInTheMenus()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, place);
+    const PageRegistry guide = pages::guide();
+    QCOMPARE(joinMenuPath(menuPaths(guide)[std::size_t(guide.indexOf(page.toStdString()))]), place);
+}
+
+void FindTest::pagesOfOneTitleHaveDistinctPlaces()
+{
+    const PageRegistry guide = pages::guide();
+    const std::vector<QStringList> places = menuPaths(guide);
+    QHash<QStringList, QString> pageAt;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const QString name = toQString(guide.pages()[i]->name);
+        if (name == QLatin1String("Form10"))
+            continue;
+        QVERIFY2(!places[i].isEmpty(), qPrintable(name + " is in no menu"));
+        QVERIFY2(!pageAt.contains(places[i]), qPrintable(name + " shares its place with " + pageAt.value(places[i])));
+        pageAt.insert(places[i], name);
+    }
+}
+
+void FindTest::openingAResultShowsItsLine_data()
 {
     QTest::addColumn<QString>("query");
     QTest::addColumn<int>("down"); // presses of Down before Enter
     QTest::addColumn<QString>("page");
-    QTest::addColumn<QString>("selected");
-    QTest::addRow("a line far down, scrolled into view") << "line 55" << 0 << "Form2" << "line 55 of the long text";
-    QTest::addRow("the fourth result") << "vlan" << 3 << "Form1" << "[Quidway]vlan 3";
-    QTest::addRow("a title opens its page") << "vlan" << 4 << "Form2" << "";
+    QTest::addColumn<int>("line");   // 0: a title, which opens its page as it is
+    QTest::addColumn<int>("column"); // where the caret is put in the line
+    QTest::addRow("a line far down, scrolled into view") << "line 55" << 0 << "Form2" << 55 << 0;
+    QTest::addRow("the fourth result") << "vlan" << 3 << "Form1" << 6 << 9;
+    QTest::addRow("the match inside its line, another case") << "teachers" << 0 << "Form1" << 5 << 25;
+    QTest::addRow("a title opens its page") << "vlan" << 4 << "Form2" << 0 << 0;
 }
 
-void FindTest::openingAResultSelectsItsLine()
+void FindTest::openingAResultShowsItsLine()
 {
     QFETCH(QString, query);
     QFETCH(int, down);
     QFETCH(QString, page);
-    QFETCH(QString, selected);
+    QFETCH(int, line);
+    QFETCH(int, column);
     m_manager->open("Form10");
     m_manager->openFind();
     FindWindow *find = m_manager->findWindow();
     QVERIFY(find);
-    auto *line = find->findChild<QLineEdit *>(QStringLiteral("query"));
-    QTest::keyClicks(line, query);
+    auto *edit = find->findChild<QLineEdit *>(QStringLiteral("query"));
+    QTest::keyClicks(edit, query);
     for (int i = 0; i < down; ++i)
-        QTest::keyClick(line, Qt::Key_Down);
-    QTest::keyClick(line, Qt::Key_Return);
+        QTest::keyClick(edit, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Return);
 
     PageWindow *w = m_manager->window(page.toStdString());
     QVERIFY(w && w->isVisible());
-    QTextEdit *box = textBox(w);
-    QCOMPARE(box->textCursor().selectedText(), selected);
-    if (!selected.isEmpty()) {
-        QCOMPARE(w->focusWidget(), box);
-        QVERIFY(box->viewport()->rect().contains(box->cursorRect()));
-    }
     QCOMPARE(m_manager->liveCount(), 2); // one window for the page, however it was opened
+    QTextEdit *box = textBox(w);
+    // Nothing is selected, so that what the student types next replaces nothing.
+    QVERIFY(!box->textCursor().hasSelection());
+    if (line == 0) {
+        QCOMPARE(box->textCursor().position(), 0);
+        QVERIFY(box->extraSelections().isEmpty());
+        return;
+    }
+    QCOMPARE(w->focusWidget(), box);
+    const QTextBlock block = box->textCursor().block();
+    QCOMPARE(block.blockNumber() + 1, line);
+    QCOMPARE(box->textCursor().positionInBlock(), column);
+    // Marked: the line, and the text found in it.
+    const QList<QTextEdit::ExtraSelection> marks = box->extraSelections();
+    QVERIFY(!marks.isEmpty());
+    QCOMPARE(marks.back().cursor.selectedText().toLower(), query.toLower());
+    QVERIFY(std::any_of(marks.begin(), marks.end(), [&block](const QTextEdit::ExtraSelection &m) {
+        return m.cursor.selectedText() == block.text();
+    }));
+    // In view, with two rows of context above and below where the text has them.
+    const int row = box->fontMetrics().height();
+    const QRect caret = box->cursorRect();
+    QVERIFY(box->viewport()->rect().contains(caret));
+    if (line > 2)
+        QVERIFY2(caret.top() >= 2 * row, qPrintable(QString::number(caret.top())));
+    if (line + 2 <= box->document()->blockCount())
+        QVERIFY2(caret.bottom() <= box->viewport()->height() - 2 * row, qPrintable(QString::number(caret.bottom())));
+
+    // Typing goes in at the match; the marks go with the first edit.
+    const QString before = block.text();
+    QTest::keyClicks(box, "X");
+    QCOMPARE(box->document()->findBlockByNumber(line - 1).text(), QString(before).insert(column, u'X'));
+    QVERIFY(box->extraSelections().isEmpty());
 }
 
 void FindTest::oneFindWindowThatCountsAsAWindow()
@@ -174,6 +292,74 @@ void FindTest::oneFindWindowThatCountsAsAWindow()
     find->close();
     QCOMPARE(m_manager->findWindow(), nullptr);
     QCOMPARE(ended.count(), 1);
+}
+
+void FindTest::textBoxMenuOpensFind()
+{
+    // Beside "复制命令", "查找…" shows its key and opens the one find window.
+    m_manager->open("Form1");
+    QTextEdit *box = textBox(m_manager->window("Form1"));
+    QKeySequence key;
+    const QStringList entries = contextMenuOf(box->viewport(), [&key](QMenu *menu) {
+        if (QAction *find = menu->findChild<QAction *>(QStringLiteral("find"))) {
+            key = find->shortcut();
+            find->trigger();
+        }
+    });
+    QCOMPARE(entries.mid(entries.size() - 2), (QStringList{"复制命令", "查找…"}));
+    QCOMPARE(key, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F));
+    FindWindow *find = m_manager->findWindow();
+    QVERIFY(find && find->isVisible());
+}
+
+void FindTest::contextMenusAreChinese_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addRow("a page's text box") << "page";
+    QTest::addRow("the find window's query line") << "find";
+}
+
+void FindTest::contextMenusAreChinese()
+{
+    // Qt's own entries (Undo, Paste, Select All...) in Chinese, whatever the locale.
+    QFETCH(QString, where);
+    QWidget *target = nullptr;
+    if (where == QLatin1String("page")) {
+        m_manager->open("Form1");
+        target = textBox(m_manager->window("Form1"))->viewport();
+    } else {
+        m_manager->openFind();
+        target = m_manager->findWindow()->findChild<QLineEdit *>(QStringLiteral("query"));
+    }
+    const QStringList entries = contextMenuOf(target);
+    QVERIFY(entries.size() > 4);
+    for (const QString &entry : entries)
+        QVERIFY2(!readsEnglish(entry), qPrintable(entry));
+}
+
+void FindTest::qtDialogsAreChinese()
+{
+    // Loaded for the whole program, at start: the dialogs Qt draws itself read Chinese.
+    QFileDialog files(nullptr, QString(), QString(), QStringLiteral("*.txt"));
+    files.setOption(QFileDialog::DontUseNativeDialog);
+    files.setAcceptMode(QFileDialog::AcceptSave);
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Close
+                             | QDialogButtonBox::Save | QDialogButtonBox::Discard | QDialogButtonBox::Yes
+                             | QDialogButtonBox::No);
+    for (QWidget *dialog : {static_cast<QWidget *>(&files), static_cast<QWidget *>(&buttons)}) {
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog));
+        QStringList texts;
+        for (const QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+            if (b->isVisible())
+                texts << b->text();
+        for (const QLabel *l : dialog->findChildren<QLabel *>())
+            if (l->isVisible())
+                texts << l->text();
+        QVERIFY(!texts.isEmpty());
+        for (const QString &text : texts)
+            QVERIFY2(!readsEnglish(text), qPrintable(text));
+    }
 }
 
 void FindTest::copyCommandsOfSelectionOrWholeBox_data()

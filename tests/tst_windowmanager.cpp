@@ -1,5 +1,7 @@
-// The life of windows: open, reopen, close by button or close request, and the end of
-// the event loop when the last window is gone.
+// The life of windows: open, reopen, close by button or close request, the end of the
+// event loop when the last window is gone, and where windows go on the screen: every
+// control of every page within reach on small screens with panels.
+#include "pages/pages.h"
 #include "core/pageregistry.h"
 #include "app/idlepreparation.h"
 #include "app/windowmanager.h"
@@ -8,6 +10,8 @@
 #include "ui/toolkit.h"
 
 #include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -43,6 +47,21 @@ void click(PageWindow *w, const char *button)
     QTest::mouseClick(w->findChild<QPushButton *>(button), Qt::LeftButton);
 }
 
+const PageRegistry &guide()
+{
+    static const PageRegistry r = pages::guide();
+    return r;
+}
+
+// The part of a control the window shows, in the window's coordinates.
+QRect shownPart(const PageWindow &w, const QWidget &control)
+{
+    QRect shown(control.mapTo(&w, QPoint()), control.size());
+    if (const QScrollArea *s = w.scroller())
+        shown &= QRect(s->viewport()->mapTo(&w, QPoint()), s->viewport()->size());
+    return shown & w.rect();
+}
+
 } // namespace
 
 class WindowManagerTest : public QObject {
@@ -66,6 +85,10 @@ private slots:
     void centreOwnerPageIsCentredOnItsOpener();
     void frameIsCentredAndKeptOnScreen_data();
     void frameIsCentredAndKeptOnScreen();
+    void everyControlInReachOnSmallScreens_data();
+    void everyControlInReachOnSmallScreens();
+    void pageScrollsToTheFocus();
+    void fittingAgainWithAnotherFrame();
 
 private:
     const PageRegistry m_registry{{&mainPage, &topicPage, &commandPage}};
@@ -255,6 +278,125 @@ void WindowManagerTest::frameIsCentredAndKeptOnScreen()
     QFETCH(QRect, available);
     QFETCH(QRect, placed);
     QCOMPARE(placeFrame(frame, area, available), placed);
+}
+
+void WindowManagerTest::everyControlInReachOnSmallScreens_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QRect>("available"); // the screen less its panels, in Qt's pixels
+    // A frame with a tall title bar (openbox's is 1 + 19 + 1 pixels high and 1 wide).
+    QTest::addColumn<QMargins>("frame");
+    struct Screen {
+        const char *name;
+        QRect available;
+    };
+    // A 32-pixel top bar and a 40-pixel taskbar, on a 1366x768 laptop and on a 1280x800
+    // screen at 1.5 and 2 times the scale.
+    const Screen screens[] = {
+        {"1366x768", QRect(0, 32, 1366, 696)},
+        {"1280x800 at 1.5", QRect(0, 21, 853, 485)},
+        {"1280x800 at 2", QRect(0, 16, 640, 364)},
+    };
+    for (const Screen &screen : screens)
+        for (const PageDef *p : guide().pages())
+            QTest::addRow("%s %s", screen.name, p->name.data())
+                << toQString(p->name) << screen.available << QMargins(4, 28, 4, 4);
+}
+
+void WindowManagerTest::everyControlInReachOnSmallScreens()
+{
+    QFETCH(QString, page);
+    QFETCH(QRect, available);
+    QFETCH(QMargins, frame);
+    const PageDef &def = *guide().find(page.toStdString());
+    PageWindow w(def, [](const PageAction &, PageWindow &) {});
+    const QSize natural = w.size();
+    w.fitWithin(available.size().shrunkBy(frame));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+
+    // The whole frame, title bar included, on the free area.
+    QVERIFY(available.contains(placeFrame(w.size().grownBy(frame), available, available)));
+    const QSize free = available.size().shrunkBy(frame);
+    const bool fits = natural.width() <= free.width() && natural.height() <= free.height();
+    QCOMPARE(w.scroller() == nullptr, fits);
+    if (fits) {
+        QCOMPARE(w.size(), natural);
+        QCOMPARE(w.client()->parentWidget(), &w);
+        return;
+    }
+    // The client area keeps its size and its controls; the scroll area reaches all of it.
+    QScrollArea *scroller = w.scroller();
+    QCOMPARE(w.client()->size(), QSize(toPixels(def.clientWidth), toPixels(def.clientHeight)));
+    QVERIFY(scroller->horizontalScrollBar()->maximum() + scroller->viewport()->width() >= w.client()->width());
+    QVERIFY(scroller->verticalScrollBar()->maximum() + scroller->viewport()->height() >= w.client()->height());
+
+    for (const ControlDef &c : def.controls) {
+        QWidget *control = w.client()->findChild<QWidget *>(toQString(c.name), Qt::FindDirectChildrenOnly);
+        QVERIFY(control);
+        scroller->ensureWidgetVisible(control, 0, 0);
+        const QRect shown = shownPart(w, *control);
+        if (c.kind == ControlKind::TextBox) {
+            // A text box larger than the window is brought into view at its caret.
+            const QRect caret = control->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            QVERIFY2(shown.contains(QRect(control->mapTo(&w, caret.topLeft()), caret.size())), c.name.data());
+        } else {
+            // As much of it as the window can show, and a button wholly (a label may reach
+            // past the client area, cut off there by design).
+            const QRect inClient = control->geometry() & w.client()->rect();
+            const QSize most = inClient.size().boundedTo(scroller->viewport()->size());
+            QVERIFY2(shown.width() >= most.width() && shown.height() >= most.height(),
+                     qPrintable(QStringLiteral("%1 shows %2x%3 of %4x%5").arg(c.name.data()).arg(shown.width())
+                                    .arg(shown.height()).arg(control->width()).arg(control->height())));
+        }
+        // A click there reaches the button or text box, not something in front of it.
+        if (c.kind == ControlKind::Button || c.kind == ControlKind::TextBox) {
+            QWidget *hit = w.childAt(shown.center());
+            QVERIFY2(hit == control || control->isAncestorOf(hit), qPrintable(toQString(c.name) + " is covered"));
+        }
+    }
+}
+
+void WindowManagerTest::pageScrollsToTheFocus()
+{
+    // Tab brings the control it focuses into view: the keyboard reaches every control.
+    const PageDef &def = *guide().find("Form72");
+    PageWindow w(def, [](const PageAction &, PageWindow &) {});
+    w.fitWithin(QSize(500, 300));
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QVERIFY(w.scroller());
+    QWidget *first = w.focusWidget();
+    QVERIFY(first);
+    QWidget *focus = first;
+    do {
+        QTest::keyClick(focus, Qt::Key_Tab);
+        focus = w.focusWidget();
+        const QRect caret = focus->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const QRect target = caret.isValid() ? QRect(focus->mapTo(&w, caret.topLeft()), caret.size())
+                                             : QRect(focus->mapTo(&w, QPoint()), focus->size());
+        QVERIFY2(shownPart(w, *focus).contains(target), qPrintable(focus->objectName()));
+    } while (focus != first);
+}
+
+void WindowManagerTest::fittingAgainWithAnotherFrame()
+{
+    // The window system's frame can turn out larger or smaller than assumed: the window
+    // follows, and with room enough it shows the whole page again.
+    const PageDef &def = *guide().find("Form72");
+    PageWindow w(def, [](const PageAction &, PageWindow &) {});
+    const QSize natural = w.size();
+    w.fitWithin(natural + QSize(100, -20));
+    QCOMPARE(w.size().height(), natural.height() - 20);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // Too tall only: wider by the scroll bar, so that nothing needs scrolling sideways.
+    QVERIFY(w.scroller()->verticalScrollBar()->isVisible());
+    QVERIFY(!w.scroller()->horizontalScrollBar()->isVisible());
+    w.fitWithin(natural - QSize(0, 40));
+    QCOMPARE(w.size().height(), natural.height() - 40);
+    w.fitWithin(natural + QSize(100, 100));
+    QCOMPARE(w.size(), natural);
 }
 
 QTEST_MAIN(WindowManagerTest)

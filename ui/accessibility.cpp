@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -94,10 +95,11 @@ QString withoutMnemonics(QString caption)
     return caption.replace(mark, QStringLiteral("\\1"));
 }
 
-// A page window is a window to assistive technology, named by its title.
-class PageWindowAccessible final : public QAccessibleWidget {
+// The program's top-level windows (pages and the find window) are windows ("frame") to
+// assistive technology, named by their titles; a plain widget would be a "filler".
+class WindowAccessible final : public QAccessibleWidget {
 public:
-    explicit PageWindowAccessible(QWidget *window)
+    explicit WindowAccessible(QWidget *window)
         : QAccessibleWidget(window, QAccessible::Window)
     {
     }
@@ -178,10 +180,12 @@ private:
 
 QAccessibleInterface *pageAccessible(const QString &className, QObject *object)
 {
-    if (className == QLatin1String("labguide::PageWindow"))
-        return new PageWindowAccessible(static_cast<QWidget *>(object));
+    if (className == QLatin1String("labguide::PageWindow") || className == QLatin1String("labguide::FindWindow"))
+        return new WindowAccessible(static_cast<QWidget *>(object));
+    // The client area is the window's child, or its scroll area's where the page did not fit.
     if (className == QLatin1String("QWidget"))
-        if (auto *window = qobject_cast<PageWindow *>(object->parent()); window && window->client() == object)
+        if (auto *window = qobject_cast<PageWindow *>(static_cast<QWidget *>(object)->window());
+            window && window->client() == object)
             return new ClientAccessible(window->client(), window->page());
     return nullptr;
 }
@@ -222,11 +226,11 @@ QString textBoxName(const PageDef &page, const ControlDef &box, const QString &t
         place = lefts.size() == 2 ? QString::fromUtf16(n == 0 ? u"左栏" : u"右栏") : QStringLiteral("第%1栏").arg(n + 1);
     }
 
+    // "VLAN，华为命令", "华为配置，左栏命令"; with nothing to add, "NAT命令".
     const QString title = toQString(page.title);
-    const QString vendor = namesVendor(title) ? QString() : vendorOf(text);
-    if (title.endsWith(u"命令"))
-        return place.isEmpty() && vendor.isEmpty() ? title : title + u'，' + place + vendor;
-    return title + u'，' + place + vendor + QStringLiteral("命令");
+    const QString which = place + (namesVendor(title) ? QString() : vendorOf(text));
+    const QString commands = title.endsWith(u"命令") ? QString() : QStringLiteral("命令");
+    return which.isEmpty() ? title + commands : title + u'，' + which + commands;
 }
 
 void nameControls(const PageDef &page, QWidget &client)
@@ -252,6 +256,12 @@ void nameMenus(QWidget &window)
     for (QMenu *menu : window.findChildren<QMenu *>())
         if (menu->accessibleName().isEmpty())
             menu->setAccessibleName(withoutMnemonics(menu->title()));
+}
+
+void nameScrollBars(QAbstractScrollArea &area)
+{
+    area.verticalScrollBar()->setAccessibleName(QStringLiteral("上下滚动"));
+    area.horizontalScrollBar()->setAccessibleName(QStringLiteral("左右滚动"));
 }
 
 void installPageAccessibility()

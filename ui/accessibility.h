@@ -16,6 +16,7 @@
 
 #include <string_view>
 
+class QAbstractScrollArea;
 class QLabel;
 class QTextEdit;
 class QWidget;
@@ -38,6 +39,9 @@ void nameControls(const PageDef &page, QWidget &client);
 
 // Names the window's menu bar, and each of its menus by its title.
 void nameMenus(QWidget &window);
+
+// Names the scroll bars of a scroll area by the way they scroll.
+void nameScrollBars(QAbstractScrollArea &area);
 
 // Lets assistive technology see a page window as a window, and the controls of its client
 // area in reading order: the controls that take no focus (pictures, notes) by place, top to

@@ -6,6 +6,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -169,8 +170,8 @@ public:
     using QTextEdit::QTextEdit;
 
 protected:
-    // The standard menu, and "复制命令" (Ctrl+Shift+C) to copy the commands without prompts
-    // and comments.
+    // The standard menu, "复制命令" (Ctrl+Shift+C) to copy the commands without prompts
+    // and comments, and "查找…" (Ctrl+Shift+F), so that the key is seen where it is used.
     void contextMenuEvent(QContextMenuEvent *event) override
     {
         std::unique_ptr<QMenu> menu(createStandardContextMenu(event->pos()));
@@ -178,11 +179,22 @@ protected:
         QAction *copy = menu->addAction(QStringLiteral("复制命令"), this, [this] { copyCommands(this); });
         copy->setObjectName(QStringLiteral("copyCommands"));
         copy->setShortcut(copyCommandsKey);
+        QAction *find = menu->addAction(QStringLiteral("查找…"), this, [this] { pressFindKey(); });
+        find->setObjectName(QStringLiteral("find"));
+        find->setShortcut(findKey);
         if (!actions().isEmpty()) { // the window's "打印…" and "导出PDF…"
             menu->addSeparator();
             menu->addActions(actions());
         }
         menu->exec(event->globalPos());
+    }
+
+    // The entry does what its key does: the key is answered by whoever opens the find
+    // window for all the program's windows (the WindowManager), not by the box.
+    void pressFindKey()
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_F, Qt::ControlModifier | Qt::ShiftModifier);
+        QCoreApplication::sendEvent(this, &press);
     }
 
     void keyPressEvent(QKeyEvent *event) override
@@ -329,21 +341,6 @@ QPixmap picturePixmap(std::string_view resourcePath, qreal devicePixelRatio)
         }
     }
     return QPixmap::fromImage(decodePicture(resourcePath));
-}
-
-void selectLine(QWidget *textBox, int line)
-{
-    auto *box = qobject_cast<QTextEdit *>(textBox);
-    if (!box || line < 1)
-        return;
-    const QTextBlock block = box->document()->findBlockByNumber(line - 1);
-    if (!block.isValid())
-        return;
-    QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-    box->setTextCursor(cursor);
-    box->ensureCursorVisible();
-    box->setFocus(Qt::OtherFocusReason);
 }
 
 void copyCommands(QWidget *textBox)

@@ -3,6 +3,7 @@
 
 #include "core/pagedef.h"
 
+#include <QKeySequence>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -21,6 +22,9 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 };
 
+// Opens the find window from any of the program's windows.
+inline const QKeySequence findKey{Qt::CTRL | Qt::SHIFT | Qt::Key_F};
+
 // Builds the control as a child of parent, with its objectName set to the control's name.
 // onClick is called for a button's clicks.
 QWidget *createControl(const ControlDef &control, QWidget *parent, const std::function<void()> &onClick);
@@ -31,10 +35,6 @@ QWidget *createControl(const ControlDef &control, QWidget *parent, const std::fu
 // the screen's pixels at other ratios. At ratio 1, or without a 2x picture, the picture
 // itself; only the file shown is decoded.
 QPixmap picturePixmap(std::string_view resourcePath, qreal devicePixelRatio);
-
-// Selects a line (from 1) of a text box, gives the box the focus and scrolls the line into
-// view. Nothing happens for a control that is no text box or a line it does not have.
-void selectLine(QWidget *textBox, int line);
 
 // "复制命令" of a text box: the selected lines, or all of them when nothing is selected,
 // as bare commands (core/commandcopy.h) on the clipboard, one line each.

@@ -1,9 +1,12 @@
 #include "ui/findwindow.h"
 
+#include "core/menupath.h"
 #include "core/pageregistry.h"
 #include "core/textsearch.h"
+#include "ui/accessibility.h"
 #include "ui/toolkit.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -11,9 +14,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextEdit>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace labguide {
 namespace {
@@ -91,7 +101,47 @@ private:
     const QLineEdit *m_query;
 };
 
+// A result as a screen reader reads it: its page, place, line and text.
+QString readingOf(const QString &page, const SearchEntry &e)
+{
+    if (e.line > 0)
+        return QStringLiteral("%1，%2，第 %3 行：%4").arg(page, e.place).arg(e.line).arg(e.text);
+    return QStringLiteral("%1，%2：%3").arg(page, e.place, e.text);
+}
+
 } // namespace
+
+void showFoundLine(QWidget *textBox, int line, int column, int length)
+{
+    auto *box = qobject_cast<QTextEdit *>(textBox);
+    if (!box || line < 1)
+        return;
+    const QTextBlock block = box->document()->findBlockByNumber(line - 1);
+    if (!block.isValid())
+        return;
+    const int start = block.position() + std::clamp(column, 0, block.length() - 1);
+    const int end = std::min(start + std::max(length, 0), block.position() + block.length() - 1);
+    QTextCursor caret(box->document());
+    caret.setPosition(start);
+    box->setTextCursor(caret);
+    const QRectF bounds = box->document()->documentLayout()->blockBoundingRect(block);
+    box->verticalScrollBar()->setValue(int(bounds.top()) - box->viewport()->height() / 3);
+    box->ensureCursorVisible(); // a line longer than the box wraps: its caret row in view
+
+    QTextEdit::ExtraSelection wholeLine, found;
+    wholeLine.cursor = QTextCursor(block);
+    wholeLine.cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    wholeLine.format.setBackground(QColor(255, 243, 176));
+    wholeLine.format.setProperty(QTextFormat::FullWidthSelection, true);
+    found.cursor = caret;
+    found.cursor.setPosition(end, QTextCursor::KeepAnchor);
+    found.format.setBackground(QColor(255, 214, 0)); // as the find window marks it
+    found.format.setForeground(Qt::black);
+    box->setExtraSelections({wholeLine, found});
+    QObject::connect(box->document(), &QTextDocument::contentsChanged, box,
+                     [box] { box->setExtraSelections({}); }, Qt::SingleShotConnection);
+    box->setFocus(Qt::OtherFocusReason);
+}
 
 FindWindow::FindWindow(const PageRegistry &registry, const TextSearch &search, OpenEntry open, Close close)
     : QWidget(nullptr, Qt::Window)
@@ -99,22 +149,33 @@ FindWindow::FindWindow(const PageRegistry &registry, const TextSearch &search, O
     , m_search(search)
     , m_open(std::move(open))
     , m_close(std::move(close))
+    , m_places(menuPaths(registry))
     , m_query(new QLineEdit(this))
     , m_count(new QLabel(this))
     , m_results(new QTreeWidget(this))
 {
+    installPageAccessibility(); // a window to assistive technology, as the pages are
     setObjectName(QStringLiteral("find"));
     setWindowTitle(QStringLiteral("查找"));
     setWindowIcon(pageIcon(applicationIcon));
-    resize(760, 440);
+    resize(860, 440);
 
     m_query->setObjectName(QStringLiteral("query"));
     m_query->setAccessibleName(QStringLiteral("查找内容"));
     m_query->setPlaceholderText(QStringLiteral("输入命令或文字，如 ospf、vlan、帧中继"));
     m_query->setClearButtonEnabled(true);
+    for (QToolButton *clear : m_query->findChildren<QToolButton *>()) {
+        clear->setAccessibleName(QStringLiteral("清除查找内容"));
+        clear->setToolTip(QStringLiteral("清除"));
+    }
     m_query->installEventFilter(this);
+    // Named by what it says ("共 101 处"); shown while there is a query.
     m_count->setObjectName(QStringLiteral("count"));
-    m_count->setAccessibleName(QStringLiteral("查找结果数"));
+    m_count->setAccessibleDescription(QStringLiteral("查找结果数"));
+    QSizePolicy keepsItsPlace = m_count->sizePolicy();
+    keepsItsPlace.setRetainSizeWhenHidden(true);
+    m_count->setSizePolicy(keepsItsPlace);
+    m_count->hide();
 
     m_results->setObjectName(QStringLiteral("results"));
     m_results->setAccessibleName(QStringLiteral("查找结果"));
@@ -123,12 +184,14 @@ FindWindow::FindWindow(const PageRegistry &registry, const TextSearch &search, O
     m_results->setRootIsDecorated(false);
     m_results->setUniformRowHeights(true);
     m_results->setAllColumnsShowFocus(true);
+    m_results->setTextElideMode(Qt::ElideLeft); // a long place keeps its last steps
     m_results->setItemDelegateForColumn(TextColumn, new MarkedLineDelegate(m_query, m_results));
     m_results->header()->setStretchLastSection(true);
-    m_results->setColumnWidth(PageColumn, 130);
+    m_results->setColumnWidth(PageColumn, 230);
     m_results->setColumnWidth(PlaceColumn, 100);
     m_results->setColumnWidth(LineColumn, 40);
     m_results->setFocusPolicy(Qt::NoFocus); // the caret stays in the query; Up and Down move the list
+    nameScrollBars(*m_results);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_query);
@@ -170,30 +233,43 @@ void FindWindow::search()
     QList<QTreeWidgetItem *> items;
     for (std::size_t i = 0; i < found.size() && i < std::size_t(listLimit); ++i) {
         const SearchEntry &e = m_search.entry(found[i]);
+        const QString title = toQString(m_registry.pages()[std::size_t(e.page)]->title);
+        const QStringList &place = m_places[std::size_t(e.page)];
+        const QString page = place.isEmpty() ? title : joinMenuPath(place);
         auto *item = new QTreeWidgetItem;
-        item->setText(PageColumn, toQString(m_registry.pages()[std::size_t(e.page)]->title));
+        item->setText(PageColumn, page);
+        item->setToolTip(PageColumn, QStringLiteral("%1（窗口“%2”）").arg(page, title));
         item->setText(PlaceColumn, e.place);
-        if (e.line > 0)
+        if (e.line > 0) {
             item->setText(LineColumn, QString::number(e.line));
+            item->setData(LineColumn, Qt::AccessibleTextRole, QStringLiteral("第 %1 行").arg(e.line));
+        }
         item->setText(TextColumn, shownLine(e.text));
         item->setData(PageColumn, entryRole, found[i]);
+        // The cell a screen reader reads when the cursor reaches the row: the whole result.
+        item->setData(PageColumn, Qt::AccessibleTextRole, readingOf(page, e));
         items.append(item);
     }
     m_results->addTopLevelItems(items);
     if (!items.isEmpty())
         m_results->setCurrentItem(items.front());
-    if (m_query->text().isEmpty())
-        m_count->clear();
-    else if (found.size() > std::size_t(listLimit))
-        m_count->setText(QStringLiteral("共 %1 处，列出前 %2 处").arg(found.size()).arg(listLimit));
-    else
-        m_count->setText(QStringLiteral("共 %1 处").arg(found.size()));
+    QString count; // none without a query
+    if (found.size() > std::size_t(listLimit))
+        count = QStringLiteral("共 %1 处，列出前 %2 处").arg(found.size()).arg(listLimit);
+    else if (!m_query->text().isEmpty())
+        count = QStringLiteral("共 %1 处").arg(found.size());
+    m_count->setText(count);
+    m_count->setVisible(!count.isEmpty());
+    m_query->setAccessibleDescription(count); // heard where the caret is, as it changes
 }
 
 void FindWindow::openCurrent()
 {
-    if (const int entry = currentEntry(); entry >= 0)
-        m_open(entry);
+    const int entry = currentEntry();
+    if (entry < 0)
+        return;
+    const std::vector<qsizetype> at = TextSearch::occurrences(m_search.entry(entry).text, m_query->text());
+    m_open(entry, at.empty() ? 0 : int(at.front()), at.empty() ? 0 : int(m_query->text().size()));
 }
 
 bool FindWindow::eventFilter(QObject *watched, QEvent *event)

@@ -7,6 +7,9 @@
 
 #include <QCloseEvent>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 
 #include <algorithm>
 #include <vector>
@@ -61,12 +64,58 @@ void PageWindow::buildControls()
 
 void PageWindow::setClientTop(int top)
 {
+    m_clientTop = top;
     m_client->move(0, top);
-    const QSize size(m_client->width(), top + m_client->height());
+    setWindowSize(QSize(m_client->width(), top + m_client->height()));
+}
+
+void PageWindow::setWindowSize(QSize size)
+{
     if (m_page.frame == Frame::FixedDialog)
         setFixedSize(size);
     else
         resize(size);
+}
+
+void PageWindow::fitWithin(QSize size)
+{
+    const QSize natural(m_client->width(), m_clientTop + m_client->height());
+    const bool tall = natural.height() > size.height(), wide = natural.width() > size.width();
+    if (!m_scroller) {
+        if (!tall && !wide)
+            return;
+        QWidget *const focus = focusWidget();
+        m_scroller = new QScrollArea(this);
+        m_scroller->setObjectName(QStringLiteral("scroller"));
+        m_scroller->setFrameShape(QFrame::NoFrame);
+        m_scroller->setFocusPolicy(Qt::NoFocus); // Tab goes from control to control as before
+        m_scroller->setWidget(m_client);          // not resizable: the client keeps its size
+        m_scroller->setGeometry(0, m_clientTop, width(), height() - m_clientTop);
+        nameScrollBars(*m_scroller);
+        m_scroller->show();
+        if (focus)
+            focus->setFocus();
+    }
+    // A scroll bar one way takes room the other way: the window takes it where it can.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroller);
+    const QSize shown(natural.width() + (tall ? bar : 0), natural.height() + (wide ? bar : 0));
+    setWindowSize(shown.boundedTo(size));
+}
+
+void PageWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_scroller)
+        m_scroller->setGeometry(0, m_clientTop, width(), height() - m_clientTop);
+}
+
+bool PageWindow::focusNextPrevChild(bool next)
+{
+    // Tab and Shift+Tab bring the control they land on into view, even the only one.
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (QWidget *focus = focusWidget(); m_scroller && focus)
+        m_scroller->ensureWidgetVisible(focus);
+    return moved;
 }
 
 void PageWindow::closeEvent(QCloseEvent *event)

@@ -6,14 +6,18 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImageReader>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QPixmap>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 #include <QWindow>
 
 #include <QtGui/qtguiglobal.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -47,8 +51,34 @@ void useOnlyRunningSessionBus()
 #endif
 }
 
+namespace {
+
+// The guide is Chinese throughout: the texts Qt shows of its own (Undo, Paste, Select All in
+// a text box's menu; the buttons and labels of its dialogs) are too, on every desktop. Qt's
+// translations are found where Qt keeps them, or beside the program where it was deployed
+// with its own Qt (windeployqt's translations folder).
+void useChineseQtTexts(QApplication &app)
+{
+    QLocale::setDefault(QLocale(QLocale::Chinese, QLocale::China));
+    auto *translator = new QTranslator(&app);
+    const QString name = QStringLiteral("qtbase_zh_CN");
+    for (const QString &folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QCoreApplication::applicationDirPath() + QLatin1String("/translations")}) {
+        if (translator->load(name, folder)) {
+            QCoreApplication::installTranslator(translator);
+            return;
+        }
+    }
+    delete translator;
+    std::fprintf(stderr, "labguide: Qt's Chinese translations (qtbase_zh_CN.qm) are not installed, so Qt's own menus "
+                         "and dialogs will be in English: install the Debian package qt6-translations-l10n\n");
+}
+
+} // namespace
+
 void setUpToolkit(QApplication &app)
 {
+    useChineseQtTexts(app);
     // Where "宋体" itself is not installed, Qt resolves it to the first installed substitute.
     // WenQuanYi Zen Hei Mono draws l, 1, I and |, and 0 and O, apart at every size the pages
     // use, and its Latin letters are exactly half as wide as its Chinese characters, as the
@@ -152,9 +182,11 @@ QMargins knownFrameMargins(const QWidget *preferred)
 }
 
 // Sets the client area's geometry so that a frame of the given margins lands where
-// placeFrame puts it.
-void placeClient(QWidget &window, QMargins margins, const QRect &area, const QRect &available)
+// placeFrame puts it, once the window has fitted itself into the free area.
+void placeClient(QWidget &window, QMargins margins, const QRect &area, const QRect &available, const FitWithin &fit)
 {
+    if (fit)
+        fit(available.size().shrunkBy(margins));
     const QRect frame = placeFrame(window.size().grownBy(margins), area, available);
     window.setGeometry(frame.marginsRemoved(margins));
 }
@@ -163,12 +195,13 @@ void placeClient(QWidget &window, QMargins margins, const QRect &area, const QRe
 // margins than those it was placed with; then goes.
 class FrameCheck final : public QObject {
 public:
-    FrameCheck(QWidget &window, QMargins assumed, QRect area, QRect available)
+    FrameCheck(QWidget &window, QMargins assumed, QRect area, QRect available, FitWithin fit)
         : QObject(window.windowHandle())
         , m_window(window)
         , m_assumed(assumed)
         , m_area(area)
         , m_available(available)
+        , m_fit(std::move(fit))
     {
         window.windowHandle()->installEventFilter(this);
     }
@@ -180,7 +213,7 @@ protected:
         if (event->type() == QEvent::Expose && handle->isExposed()) {
             handle->removeEventFilter(this);
             if (const QMargins actual = handle->frameMargins(); actual != m_assumed)
-                placeClient(m_window, actual, m_area, m_available);
+                placeClient(m_window, actual, m_area, m_available, m_fit);
             deleteLater();
         }
         return false;
@@ -190,23 +223,28 @@ private:
     QWidget &m_window; // owns the QWindow that owns this
     const QMargins m_assumed;
     const QRect m_area, m_available;
+    const FitWithin m_fit;
 };
 
 } // namespace
 
-void placeWindow(QWidget &window, StartPosition position, const QWidget *opener)
+void placeWindow(QWidget &window, StartPosition position, const QWidget *opener, const FitWithin &fit)
 {
     QScreen *screen = opener ? opener->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect available = screen->availableGeometry();
+    QRect available = screen->availableGeometry();
+    // At a fractional ratio Qt rounds the free area to its own pixels, outwards by up to a
+    // pixel at an edge: a pixel in from each edge keeps a frame off the panels.
+    if (const qreal ratio = screen->devicePixelRatio(); !qFuzzyCompare(ratio, std::round(ratio)))
+        available.adjust(1, 1, -1, -1);
     const bool onOwner = position == StartPosition::CentreOwner && opener && opener->isVisible();
     const QRect area = onOwner ? opener->frameGeometry() : available;
     const QMargins margins = knownFrameMargins(opener);
-    placeClient(window, margins, area, available);
+    placeClient(window, margins, area, available, fit);
     window.winId(); // its native window, to watch for the first exposure
     if (window.windowHandle())
-        new FrameCheck(window, margins, area, available);
+        new FrameCheck(window, margins, area, available, fit);
 }
 
 void skipTaskbar(QWidget &window)

@@ -12,6 +12,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QApplication;
 class QWidget;
 
@@ -32,8 +34,10 @@ inline QRect toPixels(const Rect &r)
 // socket exists in the runtime directory, and otherwise says there is no bus.
 void useOnlyRunningSessionBus();
 
-// Sets what every window relies on: the substitutes for "宋体" and the default font. Says on
-// stderr, in one line, which Debian package to install where the first substitute is missing.
+// Sets what every window relies on: the substitutes for "宋体", the default font, and Qt's
+// own texts (its standard context menus and dialogs) in Chinese, whatever the desktop's
+// language. Says on stderr, in one line, which Debian package to install where the first
+// substitute is missing.
 void setUpToolkit(QApplication &app);
 
 QFont toQFont(const FontDef &font);
@@ -56,11 +60,16 @@ QIcon pageIcon(std::string_view resourcePath);
 
 Qt::WindowFlags windowFlagsFor(const PageDef &page);
 
+// Called with the largest size a window's client area may take on the screen's free area
+// (the screen less its panels, less the window's frame), before the window is placed.
+using FitWithin = std::function<void(QSize)>;
+
 // Places a not yet shown top-level window by its frame (title bar and borders included):
 // centred on the screen, or on the given window for CentreOwner pages, and kept on the
 // screen. The frame's margins are those the window system reports for the windows already
-// shown; the first window is placed again, once, when its own margins become known.
-void placeWindow(QWidget &window, StartPosition position, const QWidget *opener);
+// shown; the first window is placed again, once, when its own margins become known (and
+// fit, if given, is called again first).
+void placeWindow(QWidget &window, StartPosition position, const QWidget *opener, const FitWithin &fit = {});
 
 // Where a frame of the given size goes: centred on area, moved into available as far as it
 // fits there; one larger than available keeps its top-left corner, and so its title bar,

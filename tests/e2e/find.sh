@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # End-to-end test of the "查找" window: starts the real program in its own Xvfb under
 # openbox, presses Ctrl+Shift+F, types a command, presses Enter, and checks that the page
-# holding it opens with that line selected (copied with Ctrl+C and read back from the X
-# clipboard), that "复制命令" (Ctrl+Shift+C) copies the bare command, and that the find
-# window keeps the program running after every page is closed, until it closes too.
+# holding it opens with the caret before the match and nothing selected (Shift+End selects
+# from there to the line's end, copied with Ctrl+C and read back from the X clipboard), that
+# "复制命令" (Ctrl+Shift+C) copies the bare command, and that the find window keeps the
+# program running after every page is closed, until it closes too.
 #
 # Usage: find.sh PATH/TO/labguide PATH/TO/labguide-selection
 # Exit status: 0 all checks passed, 1 a check failed, 77 skipped (an X tool is missing).
@@ -13,7 +14,7 @@ set -euo pipefail
 program=${1:?usage: find.sh PATH/TO/labguide PATH/TO/labguide-selection}
 selection=${2:?usage: find.sh PATH/TO/labguide PATH/TO/labguide-selection}
 readonly MAIN_TITLE='云帆学苑岚溪校区' FIND_TITLE='查找' PAGE_TITLE='思科与华为'
-readonly QUERY='enable password 123' LINE="k507(config)#enable password 123" COMMAND='enable password 123'
+readonly QUERY='enable password 123' COMMAND='enable password 123'
 readonly POLL_SECONDS=15
 
 # shellcheck source=tests/e2e/lib.sh
@@ -60,18 +61,18 @@ find=$(window_titled "$FIND_TITLE")
 poll "the find window is active" active_is "$find"
 ok "find window $(hex "$find")"
 
-step "typing \"$QUERY\" and Enter opens \"$PAGE_TITLE\" with the line selected"
+step "typing \"$QUERY\" and Enter opens \"$PAGE_TITLE\" with the caret before the match"
 xdotool type --delay 20 "$QUERY"
 xdotool key Return
 poll "the page is mapped" has_window "$PAGE_TITLE"
 page=$(window_titled "$PAGE_TITLE")
 poll "the page is active" active_is "$page"
-xdotool key ctrl+c
-copied_line() { [[ $("$selection" CLIPBOARD 2>/dev/null) == "$LINE"* ]]; }
-poll "Ctrl+C copies the selected line" copied_line
+xdotool key shift+End ctrl+c
+copied_from_match() { [[ $("$selection" CLIPBOARD 2>/dev/null) == "$QUERY"* ]]; }
+poll "Shift+End and Ctrl+C copy the line from the match on" copied_from_match
 copied=$("$selection" CLIPBOARD)
-[[ $copied != *$'\n'* ]] || fail "more than the line is selected: \"$copied\""
-ok "selected \"$copied\""
+[[ $copied == "$QUERY"* && $copied != *$'\n'* ]] || fail "the caret was not before the match: \"$copied\" copied"
+ok "from the caret to the line's end: \"$copied\""
 
 step "Ctrl+Shift+C copies the selected line as a bare command"
 xdotool key ctrl+shift+c

@@ -4,7 +4,9 @@
 #
 # A script sets POLL_SECONDS, calls e2e_require with the tools it needs (exit 77 when one
 # is missing), e2e_prepare, then e2e_start_display; it starts the program itself and keeps
-# its process id in app_pid. Logs go to $work/{program,openbox,xvfb}.log and are printed
+# its process id in app_pid, and those of other programs it starts in helper_pids. A script
+# that reads the program's accessibility tree calls e2e_on_private_bus first and
+# e2e_start_accessibility after the display. Logs go to $work/{program,openbox,xvfb}.log and are printed
 # when the script ends with a failure.
 # shellcheck shell=bash
 
@@ -29,10 +31,10 @@ fail() {
 e2e_cleanup() {
     local status=$?
     local pid
-    for pid in $app_pid $wm_pid $xvfb_pid; do
+    for pid in $app_pid $helper_pids $wm_pid $xvfb_pid; do
         kill "$pid" 2>/dev/null || true
     done
-    for pid in $app_pid $wm_pid $xvfb_pid; do
+    for pid in $app_pid $helper_pids $wm_pid $xvfb_pid; do
         wait "$pid" 2>/dev/null || true
     done
     if ((status != 0)); then
@@ -55,7 +57,7 @@ e2e_prepare() {
     unset WAYLAND_DISPLAY
     work=$(mktemp -d)
     mkdir -m 700 "$work/runtime" "$work/config"
-    xvfb_pid='' wm_pid='' app_pid=''
+    xvfb_pid='' wm_pid='' app_pid='' helper_pids='' # helpers: further programs the script starts
     trap e2e_cleanup EXIT
     trap 'exit 1' INT TERM HUP
 }
@@ -108,4 +110,31 @@ e2e_start_display() {
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     wm_pid=$!
     poll "openbox manages display $DISPLAY" e2e_wm_ready
+}
+
+# e2e_on_private_bus "$@": runs the rest of the script on a session bus of its own
+# (dbus-run-session), which ends with it; call it first, with the script's arguments.
+e2e_on_private_bus() {
+    if [[ -z ${LABGUIDE_E2E_OWN_BUS:-} ]]; then
+        e2e_require dbus-run-session dbus-send
+        LABGUIDE_E2E_OWN_BUS=1 exec dbus-run-session -- "$0" "$@"
+    fi
+}
+
+# e2e_start_accessibility: starts the accessibility bus on the private session bus (Qt
+# looks for it only at start), has the program expose its tree on it, and sets PYTHON to
+# an interpreter with pyatspi. Skips the test (exit 77) when one of them is missing.
+e2e_start_accessibility() {
+    local python
+    PYTHON=''
+    for python in /usr/bin/python3 python3; do
+        if command -v "$python" >/dev/null && "$python" -c 'import pyatspi' 2>/dev/null; then
+            PYTHON=$python
+            break
+        fi
+    done
+    [[ -n $PYTHON ]] || { echo "SKIP: no python3 with pyatspi (python3-pyatspi; scripts/test installs it)"; exit 77; }
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 ||
+        { echo "SKIP: the accessibility bus does not start (at-spi2-core; scripts/test installs it)"; exit 77; }
+    export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
