@@ -68,7 +68,7 @@ int main(int argc, char *argv[])
                 slowest / 2.0, verdict(slowest <= 2.0));
 
     // The whole keystroke in the window: search, then the list refilled (at most its limit).
-    FindWindow window(registry, search, [](int) {}, [](FindWindow &) {});
+    FindWindow window(registry, search, [](int, int, int) {}, [](FindWindow &) {});
     std::vector<double> windowKeys;
     for (const QString &query : queries) {
         window.setQuery(QString());
