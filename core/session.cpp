@@ -296,6 +296,8 @@ QString headingName(QStringView t)
 // The modes a device is in when a user sits down at it: another name there is another device.
 bool isTopMode(Mode m) { return m == Mode::UserExec || m == Mode::PrivExec || m == Mode::UserView; }
 
+// The kind of device a name suggests, for the name a device without one has ("Switch" or
+// "Router"); it decides nothing else: the labs' "switches" are often routers' switch modules.
 Platform platformOf(QStringView name)
 {
     static const QRegularExpression switchName(QStringLiteral("sw|switch|^s\\d"), QRegularExpression::CaseInsensitiveOption);
@@ -579,7 +581,6 @@ private:
             command = line.text.sliced(x.rest, end - x.rest);
         }
         shown = refine(shown, command);
-        shown.platform = platformOf(shown.name);
 
         const Session *s = current();
         const bool sameVendor = s && s->vendor == vendor;
@@ -698,7 +699,7 @@ private:
             return false;
         }
         // A new session: a device the heading names again, or the first mode that takes the command.
-        const Platform platform = m_break == Break::Hard ? platformOf(m_headingName) : Platform::Unknown;
+        const Platform platform = m_break == Break::Hard ? platformOf(m_headingName) : Platform::Unknown; // for its name
         if (m_break == Break::Hard && m_named.contains(m_headingName)) {
             const DeviceState resumed = m_named.value(m_headingName);
             if (Cli::of(resumed.vendor).startsCommand(word)) {
@@ -719,11 +720,11 @@ private:
             const Cli &cli = Cli::of(v);
             if (!cli.startsCommand(word))
                 continue;
-            const Mode mode = cli.startingMode(command, platform);
+            const Mode mode = cli.startingMode(command, Platform::Unknown);
             if (mode == Mode::None)
                 continue;
             startSession(line, v, m_break == Break::Hard ? m_headingName : QString());
-            m_state = {.vendor = v, .mode = mode, .name = defaultName(v, platform), .platform = platform};
+            m_state = {.vendor = v, .mode = mode, .name = defaultName(v, platform)};
             bare(line, from);
             return true;
         }
@@ -731,7 +732,7 @@ private:
             const Cli &cli = Cli::of(v);
             if (cli.startsCommand(word) || cli.misspellsCommand(word.toString().toLower(), cli.configMode())) {
                 startSession(line, v, m_break == Break::Hard ? m_headingName : QString());
-                m_state = {.vendor = v, .mode = cli.configMode(), .name = defaultName(v, platform), .platform = platform};
+                m_state = {.vendor = v, .mode = cli.configMode(), .name = defaultName(v, platform)};
                 bare(line, from);
                 return true;
             }
