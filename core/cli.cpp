@@ -879,6 +879,14 @@ Cli::~Cli() = default;
 
 Vendor Cli::vendor() const { return d->tables.vendor; }
 
+bool Cli::isWithin(Mode sub, Mode outer) const
+{
+    for (const ModeDef *m = d->mode(sub); m && m->parent != Mode::None; m = d->mode(m->parent))
+        if (m->parent == outer)
+            return true;
+    return false;
+}
+
 Mode Cli::userMode() const { return d->cisco() ? Mode::UserExec : Mode::UserView; }
 Mode Cli::configMode() const { return d->cisco() ? Mode::Config : Mode::SystemView; }
 

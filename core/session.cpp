@@ -411,6 +411,20 @@ private:
         return shown;
     }
 
+    // True when the shown prompt is that of a mode the device is within, and the command
+    // belongs to it: taken at the shown prompt and at the device's own.
+    bool showsOwningMode(const DeviceState &shown, QStringView command) const
+    {
+        if (command.isEmpty() || shown.vendor != m_state.vendor || shown.mode == m_state.mode
+            || (shown.vendor != Vendor::Cisco && shown.vendor != Vendor::Huawei))
+            return false;
+        const Cli &cli = Cli::of(shown.vendor);
+        if (!cli.isWithin(m_state.mode, shown.mode) || !(shown.view.isEmpty() || m_state.view.startsWith(shown.view)))
+            return false;
+        const Parse there = cli.parse(shown, command), here = cli.parse(m_state, command);
+        return there.accepted() && !there.stub && here.accepted() && !here.stub;
+    }
+
     // The command on the line from `from`, its comment cut off.
     void takeCommand(SessionLine &line, qsizetype from, const DeviceState &state)
     {
@@ -600,6 +614,11 @@ private:
                 m_state = shown;
             } else if (x.written == expected) {
                 // follows
+            } else if (x.prompt != Lexed::Prompt::Nameless && shown.name == m_state.name && showsOwningMode(shown, command)) {
+                // The prompt of the mode the command belongs to, one the device is within ("R1(config)#"
+                // before "interface f1/0" while the device is at R1(config-if)#): the device takes the
+                // command there and reaches the same mode, so the text keeps the textbook's way of
+                // writing it; the step expects the device's own prompt.
             } else if (shown.name == m_state.name || x.prompt == Lexed::Prompt::Nameless) {
                 if (m_break == Break::Soft && !(x.prompt == Lexed::Prompt::Nameless && !m_state.name.isEmpty()))
                     line.resumes = true;

@@ -331,10 +331,21 @@ void SessionTest::faultsInAText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("line");  // the line at fault, from 1; 0 for none
     QTest::addColumn<int>("fault");
-    QTest::addRow("a quit left out") << "[Switch]vlan 2\n[Switch-vlan2]port e0/1\n[Switch]vlan 3" << 3
-                                     << int(Fault::PromptDoesNotFollow);
-    QTest::addRow("an exit left out") << "pc1(config)#interface f0/0\npc1(config-if)#no shut\npc1(config)#ip route 0.0.0.0 0.0.0.0 10.10.1.1"
-                                      << 3 << int(Fault::PromptDoesNotFollow);
+    // The prompt of the mode a command belongs to, while the device is within it: taken as the
+    // textbooks write it; not so for a command of another mode, or a mode the device is not within.
+    QTest::addRow("a parent view's prompt for its command") << "[Switch]vlan 2\n[Switch-vlan2]port e0/1\n[Switch]vlan 3" << 0
+                                                            << int(Fault::None);
+    QTest::addRow("a parent mode's prompt for its command")
+        << "pc1(config)#interface f0/0\npc1(config-if)#no shut\npc1(config)#ip route 0.0.0.0 0.0.0.0 10.10.1.1" << 0
+        << int(Fault::None);
+    QTest::addRow("a parent view's prompt for another command") << "[Switch]vlan 2\n[Switch-vlan2]port e0/1\n[Switch]port e0/2"
+                                                                << 3 << int(Fault::PromptDoesNotFollow);
+    QTest::addRow("an exit left out of the VLAN database")
+        << "k507A#vlan database\nk507A(vlan)#vlan 2\nk507A(config)#interface f0/1" << 3 << int(Fault::PromptDoesNotFollow);
+    QTest::addRow("an end left out") << "SW1(config)#interface range f0/1 -6\nSW1(config-if-range)#switchport mode trunk\nSW1#vlan database"
+                                     << 3 << int(Fault::PromptDoesNotFollow);
+    QTest::addRow("a parent's prompt on its own") << "Sw(config)#inter f0/2\nSw(config-if)#switchport access vlan 3\nSw(config)#"
+                                                  << 3 << int(Fault::PromptDoesNotFollow);
     QTest::addRow("a step heading between") << "R1(config)#interface f0/0\nR1(config-if)#no shutdown\n②配置OSPF\nR1(config)#router ospf 1"
                                              << 0 << int(Fault::None);
     QTest::addRow("a blank line between") << "k507A(config-if)#no shut\n\nk507A#show vlan brief" << 0 << int(Fault::None);
