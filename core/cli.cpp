@@ -1152,30 +1152,34 @@ QStringList Cli::help(const DeviceState &state, QStringView input) const
     const std::vector<Token> tokens = tokenize(input);
     const bool next = input.isEmpty() || isBlank(input.back());
     const int complete = int(tokens.size()) - (next ? 0 : 1);
-    Walker walker(*d, state.mode, state.platform, input);
-    walker.run(complete);
     const QString partial = next ? QString() : tokens.back().text.toString();
     const QString negation = QString::fromLatin1(d->tables.negation.data(), qsizetype(d->tables.negation.size()));
-    const int root = d->roots[std::size_t(state.mode)];
-    bool cr = false;
-    for (auto [n, negated] : walker.reached(complete)) {
-        const Node &node = d->nodes[std::size_t(n)];
-        if (n == root && !negated && d->mode(state.mode)->negation && startsWithNoCase(negation, partial)
-            && !out.contains(negation))
-            out << negation;
-        for (const Edge &e : node.edges) {
-            if (e.epsilon || (e.element.keyword ? !startsWithNoCase(e.element.word, partial) : !next))
-                continue;
-            const QString word = e.element.keyword ? e.element.word : placeholder(e.element, d->cisco());
-            if (!out.contains(word))
-                out << word;
+    // The mode's own commands; once words are typed, those of the first mode, up its parents,
+    // that takes them (as the device reads a parent's command in a sub-mode).
+    for (const ModeDef *m = d->mode(state.mode); m && out.isEmpty();
+         m = (complete == 0 && partial.isEmpty()) || m->parent == Mode::None ? nullptr : d->mode(m->parent)) {
+        Walker walker(*d, m->mode, state.platform, input);
+        walker.run(complete);
+        const int root = d->roots[std::size_t(m->mode)];
+        bool cr = false;
+        for (auto [n, negated] : walker.reached(complete)) {
+            const Node &node = d->nodes[std::size_t(n)];
+            if (n == root && !negated && m->negation && startsWithNoCase(negation, partial) && !out.contains(negation))
+                out << negation;
+            for (const Edge &e : node.edges) {
+                if (e.epsilon || (e.element.keyword ? !startsWithNoCase(e.element.word, partial) : !next))
+                    continue;
+                const QString word = e.element.keyword ? e.element.word : placeholder(e.element, d->cisco());
+                if (!out.contains(word))
+                    out << word;
+            }
+            if (next && complete > 0 && node.accept)
+                cr = true;
         }
-        if (next && complete > 0 && node.accept)
-            cr = true;
+        std::sort(out.begin(), out.end());
+        if (cr)
+            out << QStringLiteral("<cr>");
     }
-    std::sort(out.begin(), out.end());
-    if (cr)
-        out << QStringLiteral("<cr>");
     return out;
 }
 

@@ -498,6 +498,8 @@ void SessionTest::helpAndCompletion_data()
                                                          << QStringList{"dir", "disable", "disconnect"} << "di";
     QTest::addRow("Cisco: the end of a command") << cisco(Interface, "R1") << "shutdown " << QStringList{"<cr>"} << "shutdown ";
     QTest::addRow("Cisco: an argument") << cisco(Interface, "R1") << "ip address " << QStringList{"A.B.C.D"} << "ip address ";
+    QTest::addRow("Cisco: a parent mode's command in a sub-mode") << cisco(Interface, "R1") << "interface "
+                                                                 << QStringList{"<interface>", "range"} << "interface ";
     QTest::addRow("Huawei: a word to complete") << huawei(UserView, "RTA") << "sys" << QStringList{"system-view"} << "system-view ";
     QTest::addRow("Huawei: the link types") << huawei(InterfaceView, "S1", "Ethernet0/1") << "port link-type "
                                             << QStringList{"access", "hybrid", "trunk"} << "port link-type ";
