@@ -45,7 +45,7 @@ constexpr Macro macros[] = {
                  " [icmp-type {echo|echo-reply|<num:0-255>}] [established] [logging]"},
     {"protocol", "{ip|tcp|udp|icmp|gre|ospf|<num:0-255>}"},
     {"shown", "{current-configuration|saved-configuration|this|version|clock|users|history-command|debugging"
-              "|cpu-usage|memory|device|interface [<if>]|ip {routing-table [<ip>]|interface [brief]}"
+              "|cpu-usage|memory|device|interface [{brief|<if>}]|ip {routing-table [<ip>]|interface [brief]}"
               "|vlan [{all|<num:1-4094>}]|acl {all|<num:1-3999>}|link-aggregation [{summary|verbose|<if>}]"
               "|gvrp {statistics|status}|stp [brief]|ospf [<num:1-65535>] [{peer|brief|lsdb|routing|interface}]"
               "|rip|nat {all|address-group|outbound|server|session}|ike {sa|peer|proposal}"
