@@ -101,12 +101,21 @@ private:
     const QLineEdit *m_query;
 };
 
+// Where in its page a result stands: the place, and for a command line the device it is
+// typed on ("Cisco交换机（k507A）"), so that a line can be told from its twin on another device.
+QString placeOf(const SearchEntry &e)
+{
+    if (e.device.isEmpty() || e.place.contains(e.device))
+        return e.place;
+    return QStringLiteral("%1（%2）").arg(e.place, e.device);
+}
+
 // A result as a screen reader reads it: its page, place, line and text.
 QString readingOf(const QString &page, const SearchEntry &e)
 {
     if (e.line > 0)
-        return QStringLiteral("%1，%2，第 %3 行：%4").arg(page, e.place).arg(e.line).arg(e.text);
-    return QStringLiteral("%1，%2：%3").arg(page, e.place, e.text);
+        return QStringLiteral("%1，%2，第 %3 行：%4").arg(page, placeOf(e)).arg(e.line).arg(e.text);
+    return QStringLiteral("%1，%2：%3").arg(page, placeOf(e), e.text);
 }
 
 } // namespace
@@ -239,7 +248,7 @@ void FindWindow::search()
         auto *item = new QTreeWidgetItem;
         item->setText(PageColumn, page);
         item->setToolTip(PageColumn, QStringLiteral("%1（窗口“%2”）").arg(page, title));
-        item->setText(PlaceColumn, e.place);
+        item->setText(PlaceColumn, placeOf(e));
         if (e.line > 0) {
             item->setText(LineColumn, QString::number(e.line));
             item->setData(LineColumn, Qt::AccessibleTextRole, QStringLiteral("第 %1 行").arg(e.line));
