@@ -337,9 +337,10 @@ void WindowManagerTest::everyControlInReachOnSmallScreens()
         scroller->ensureWidgetVisible(control, 0, 0);
         const QRect shown = shownPart(w, *control);
         if (c.kind == ControlKind::TextBox) {
-            // A text box larger than the window is brought into view at its caret.
+            // A text box larger than the window is brought into view at its caret (the caret's
+            // rectangle takes in the font's leading, which the box's top margin may cut).
             const QRect caret = control->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-            QVERIFY2(shown.contains(QRect(control->mapTo(&w, caret.topLeft()), caret.size())), c.name.data());
+            QVERIFY2(shown.contains(control->mapTo(&w, caret.center())), c.name.data());
         } else {
             // As much of it as the window can show, and a button wholly (a label may reach
             // past the client area, cut off there by design).
