@@ -1,6 +1,6 @@
 #include "app/windowmanager.h"
 
-#include "app/idlepreparation.h"
+#include "app/memoryrelease.h"
 #include "core/textsearch.h"
 #include "ui/controls.h"
 #include "ui/findwindow.h"
@@ -23,7 +23,6 @@ namespace labguide {
 WindowManager::WindowManager(const PageRegistry &registry)
     : m_registry(registry)
     , m_slots(registry.pages().size(), nullptr)
-    , m_preparation(new IdlePreparation(registry, this))
 {
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(this); // Ctrl+Shift+F, whichever window has the focus
@@ -41,7 +40,6 @@ int WindowManager::run()
     open(MainWindow::definition().name);
     if (liveCount() == 0)
         return 1;
-    m_preparation->startAfterFirstPaintOf(window(MainWindow::definition().name));
     QEventLoop loop;
     connect(this, &WindowManager::lastWindowClosed, &loop, &QEventLoop::quit);
     loop.exec();
@@ -78,7 +76,16 @@ void WindowManager::close(PageWindow &window)
     // The click or close request that led here may still be on the stack: the window
     // goes once control is back in the event loop.
     window.deleteLater();
+    releaseMemoryIfLast(window);
     endIfNoWindowLeft();
+}
+
+void WindowManager::releaseMemoryIfLast(QObject &closing)
+{
+    // Every window but the main one closed: what they held goes back to the system once
+    // they are deleted (the queued call runs after the deletion).
+    if (!m_find && std::none_of(m_slots.begin(), m_slots.end(), [](PageWindow *w) { return w && w->page().menu.empty(); }))
+        connect(&closing, &QObject::destroyed, this, &releaseUnusedMemory, Qt::QueuedConnection);
 }
 
 void WindowManager::endIfNoWindowLeft()
@@ -128,6 +135,7 @@ void WindowManager::closeFind()
     FindWindow *find = std::exchange(m_find, nullptr);
     find->hide();
     find->deleteLater();
+    releaseMemoryIfLast(*find);
     endIfNoWindowLeft();
 }
 

@@ -109,6 +109,21 @@ const TopLevel *newWindow(Display &x, const std::set<xcb_window_t> &known)
     return found;
 }
 
+// --profile CMD: before each measured key and at the end, CMD PID is run and waited for
+// (with "callgrind_control -d" and the program started under valgrind --tool=callgrind,
+// each opening gets a profile of its own).
+std::string profileCommand;
+
+void profilePoint(Display &x, const Child &child)
+{
+    if (profileCommand.empty())
+        return;
+    x.pump(3000, {}); // under valgrind everything is slow: let the program settle
+    const std::string command = profileCommand + " " + std::to_string(child.pid()) + " >/dev/null";
+    if (std::system(command.c_str()) != 0)
+        std::fprintf(stderr, "%s failed\n", command.c_str());
+}
+
 Measured measure(Display &x, const std::string &program, const Road &road, int afterMs, int warm)
 {
     x.forget();
@@ -143,8 +158,10 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
         const bool last = k + 1 == road.keys.size();
         if (k == 0 || road.opens[k - 1])
             waitUntilDue(target);
-        if (last)
+        if (k == 0)
             m.idleMiB = child.statusMiB("VmRSS");
+        if (last)
+            profilePoint(x, child);
         pressed = x.type(road.keys[k]);
         if (!road.opens[k])
             continue;
@@ -156,6 +173,11 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
             target = opened;
     }
     m.firstMs = msBetween(pressed, opened->fullyDrawn);
+    if (std::getenv("XOPEN_DEBUG"))
+        std::fprintf(stderr, "main mapped %.1f focused %.1f drawn %.1f; key %.1f; opened mapped %.1f drawn %.1f\n",
+                     msBetween(child.started, main->mapped), msBetween(child.started, main->focused),
+                     msBetween(child.started, main->fullyDrawn), msBetween(child.started, pressed),
+                     msBetween(child.started, opened->mapped), msBetween(child.started, opened->fullyDrawn));
     const xcb_window_t opener = target->id;
     for (int r = 0; r < warm; ++r) {
         const xcb_window_t id = opened->id;
@@ -165,6 +187,7 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
         x.focus(opener);
         x.pump(5000, [&] { return hasKeyboard(x.window(opener)); });
         x.pump(200, {});
+        profilePoint(x, child);
         pressed = x.type(road.keys.back());
         opened = nullptr;
         if (!x.pump(20000, [&] { return (opened = newWindow(x, known)) && opened->isDrawn; }))
@@ -178,6 +201,7 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
             x.requestClose(w->id);
     x.pump(300, {});
     m.closedMiB = child.statusMiB("VmRSS");
+    profilePoint(x, child);
     child.end();
     return m;
 }
@@ -197,6 +221,8 @@ int main(int argc, char *argv[])
             processes = std::max(1, std::atoi(argv[++i]));
         else if (a == "--warm" && i + 1 < argc)
             warm = std::max(1, std::atoi(argv[++i]));
+        else if (a == "--profile" && i + 1 < argc)
+            profileCommand = argv[++i];
         else if (a == "--page" && i + 1 < argc)
             only.insert(argv[++i]);
         else

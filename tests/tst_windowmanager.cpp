@@ -1,7 +1,6 @@
 // The life of windows: open, reopen, close by button or close request, and the end of
 // the event loop when the last window is gone.
 #include "core/pageregistry.h"
-#include "app/idlepreparation.h"
 #include "app/windowmanager.h"
 #include "ui/mainwindow.h"
 #include "ui/pagewindow.h"
@@ -53,7 +52,6 @@ private slots:
     void init() { m_manager = std::make_unique<WindowManager>(m_registry); }
     void cleanup() { m_manager.reset(); }
 
-    void preparingLeavesTheOpenWindowsAsTheyAre(); // first: the preparation runs once per process
     void openBuildsOneWindowPerPage();
     void reopenKeepsWindowAndTypedText();
     void closedPageReopensFresh_data();
@@ -71,26 +69,6 @@ private:
     const PageRegistry m_registry{{&mainPage, &topicPage, &commandPage}};
     std::unique_ptr<WindowManager> m_manager;
 };
-
-void WindowManagerTest::preparingLeavesTheOpenWindowsAsTheyAre()
-{
-    // The idle-time preparation builds and draws every page off the screen while a student
-    // may already be typing in one: nothing of it may stay behind, nor take the keyboard.
-    m_manager->open("Form2");
-    PageWindow *page = m_manager->window("Form2");
-    QVERIFY(QTest::qWaitForWindowActive(page));
-    auto *box = page->findChild<QTextEdit *>("Text1");
-    QTest::keyClicks(box, "typed");
-    m_manager->preparation().start();
-    QTRY_VERIFY(m_manager->preparation().finished());
-
-    QCOMPARE(m_manager->liveCount(), 1);
-    QCOMPARE(m_manager->window("Form2"), page);
-    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{page});
-    QCOMPARE(QApplication::focusWidget(), box);
-    QTest::keyClicks(box, " more");
-    QVERIFY(box->toPlainText().startsWith("typed more"));
-}
 
 void WindowManagerTest::openBuildsOneWindowPerPage()
 {
