@@ -1,5 +1,7 @@
 #include "ui/toolkit.h"
 
+#include "ui/runtimedir.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -33,6 +35,7 @@ namespace labguide {
 
 void useOnlyRunningSessionBus()
 {
+    useExistingRuntimeDirectory(); // where the bus socket is looked for, and Qt looks too
 #ifdef Q_OS_UNIX
     if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
         return;
