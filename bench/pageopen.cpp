@@ -20,8 +20,10 @@
 // one over the other. The main window itself is left out: its first opening is the
 // program's start, which bench/startup.sh measures.
 //
-//   labguide-bench-open [--runs N] [--page NAME] [--no-first] [--processes N]
+//   labguide-bench-open [--runs N] [--page NAME] [--no-first] [--processes N] [--plant-leak]
 //                       (or LABGUIDE_BENCH_RUNS for --runs)
+//
+// --plant-leak loses a block of memory on purpose, for scripts/memcheck-pages to find.
 //
 // Offscreen platform unless QT_QPA_PLATFORM says otherwise (bench/run.sh runs it on both).
 // Exit status 0 when the median of the pages' ratios to their floors is at most 1.5 and
@@ -53,9 +55,22 @@
 using namespace labguide;
 using namespace labguide::bench;
 
+namespace labguide::bench {
+// A leak on purpose, allocated in a function of the program's namespace: no pointer to
+// the block is left.
+[[gnu::noinline]] void plantLeak()
+{
+    static char *volatile block = nullptr;
+    block = new char[4000];
+    block[0] = 1;
+    block = nullptr;
+}
+} // namespace labguide::bench
+
 namespace {
 
 constexpr double floorRatioGoal = 1.5, firstRatioGoal = 1.5;
+
 
 // The floor's window for a page: its client size and its pictures, nothing else.
 struct Floor {
@@ -168,6 +183,8 @@ int main(int argc, char *argv[])
             firstOf = argv[i + 1];
         else if (a == "--no-first")
             first = false;
+        else if (a == "--plant-leak")
+            plantLeak();
         else if (a == "--processes" && i + 1 < argc)
             processes = std::max(1, std::atoi(argv[i + 1]));
     }

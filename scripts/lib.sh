@@ -7,15 +7,17 @@ LABGUIDE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 LABGUIDE_BUILD=$LABGUIDE_ROOT/build
 
 # To build and run. qt6-base-dev needs the GL headers for find_package(Qt6 ... Gui), and
-# not every release pulls them in; qt6-qpa-plugins holds the xcb and VNC platforms.
+# not every release pulls them in; qt6-qpa-plugins holds the xcb and VNC platforms; the
+# XTEST and DAMAGE headers are for the benchmarks that watch the program from the X server.
 LABGUIDE_BUILD_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+    libxcb-xtest0-dev libxcb-damage0-dev
     fonts-arphic-gbsn00lp fonts-arphic-uming
 )
 # Additionally, for the end-to-end tests and screenshots: a virtual X server, a window
 # manager and the X tools that drive and inspect the windows; strace for the check that
-# nothing leaves the program.
-LABGUIDE_TEST_PACKAGES=(xvfb xdotool x11-utils openbox wmctrl imagemagick strace x11vnc)
+# nothing leaves the program; valgrind for the check that scripts/memcheck-pages finds a leak.
+LABGUIDE_TEST_PACKAGES=(xvfb xdotool x11-utils openbox wmctrl imagemagick strace x11vnc valgrind)
 # For scripts/run without a display: a virtual X server, a window manager for the windows'
 # frames, and a VNC server that can listen on the loopback interface only.
 LABGUIDE_HEADLESS_PACKAGES=(xvfb openbox x11vnc)
