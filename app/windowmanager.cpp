@@ -4,6 +4,7 @@
 #include "core/textsearch.h"
 #include "ui/controls.h"
 #include "ui/findwindow.h"
+#include "ui/fontnotice.h"
 #include "ui/mainwindow.h"
 #include "ui/toolkit.h"
 
@@ -57,6 +58,8 @@ void WindowManager::open(std::string_view name, const QWidget *opener)
         const PageDef &page = *m_registry.pages()[std::size_t(slot)];
         auto perform = [this](const PageAction &action, PageWindow &from) { this->perform(action, from); };
         window = page.menu.empty() ? new PageWindow(page, perform) : new MainWindow(page, perform);
+        if (!page.menu.empty())
+            addMissingFontNotice(*window->client());
         placeWindow(*window, page.startPosition, opener);
     }
     if (window->isMinimized())
