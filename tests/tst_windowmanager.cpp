@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QTextEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -59,6 +60,7 @@ private slots:
     void closingTopicPageLeavesCommandPages();
     void closingMainWindowFirstLeavesPages();
     void runEndsWhenLastWindowCloses();
+    void closingTheLastPageDropsCaches();
     void unknownPagesAreIgnored();
     void minimisedPageIsRestored();
     void centreOwnerPageIsCentredOnItsOpener();
@@ -69,6 +71,25 @@ private:
     const PageRegistry m_registry{{&mainPage, &topicPage, &commandPage}};
     std::unique_ptr<WindowManager> m_manager;
 };
+
+void WindowManagerTest::closingTheLastPageDropsCaches()
+{
+    // What the pages left in Qt's caches goes once the last of them is closed (the main
+    // window may stay), not while one is still open.
+    m_manager->open("Form10");
+    m_manager->open("Form1");
+    m_manager->open("Form2");
+    QVERIFY(QTest::qWaitForWindowExposed(m_manager->window("Form2")));
+    const QString key = QStringLiteral("probe");
+    QVERIFY(QPixmapCache::insert(key, QPixmap(16, 16)));
+    QPixmap found;
+    m_manager->close(*m_manager->window("Form1"));
+    QTest::qWait(50);
+    QVERIFY(QPixmapCache::find(key, &found));
+    m_manager->close(*m_manager->window("Form2"));
+    QTRY_VERIFY(!QPixmapCache::find(key, &found));
+    QVERIFY(m_manager->window("Form10"));
+}
 
 void WindowManagerTest::openBuildsOneWindowPerPage()
 {
