@@ -94,8 +94,9 @@ std::vector<Road> roads(const PageRegistry &registry)
 }
 
 struct Measured {
-    double firstMs = -1;
-    std::vector<double> warmMs;
+    double firstMs = -1, firstCpuMs = -1;
+    std::vector<double> warmMs, warmCpuMs, warmFaults;
+    long firstFaults = 0;
     double idleMiB = 0, closedMiB = 0;
 };
 
@@ -154,6 +155,8 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
     };
     const TopLevel *opened = nullptr;
     Clock::time_point pressed;
+    double cpuAtKey = 0;
+    long faultsAtKey = 0;
     for (std::size_t k = 0; k < road.keys.size(); ++k) {
         const bool last = k + 1 == road.keys.size();
         if (k == 0 || road.opens[k - 1])
@@ -162,12 +165,20 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
             m.idleMiB = child.statusMiB("VmRSS");
         if (last)
             profilePoint(x, child);
+        if (last) {
+            cpuAtKey = child.onCpuMs();
+            faultsAtKey = child.minorFaults();
+        }
         pressed = x.type(road.keys[k]);
         if (!road.opens[k])
             continue;
         opened = nullptr;
         if (!x.pump(20000, [&] { return (opened = newWindow(x, known)) && opened->isDrawn; }))
             return fail("a key opened no window that was drawn");
+        if (last) {
+            m.firstCpuMs = child.onCpuMs() - cpuAtKey;
+            m.firstFaults = child.minorFaults() - faultsAtKey;
+        }
         known.insert(opened->id);
         if (!last)
             target = opened;
@@ -188,10 +199,14 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
         x.pump(5000, [&] { return hasKeyboard(x.window(opener)); });
         x.pump(200, {});
         profilePoint(x, child);
+        cpuAtKey = child.onCpuMs();
+        faultsAtKey = child.minorFaults();
         pressed = x.type(road.keys.back());
         opened = nullptr;
         if (!x.pump(20000, [&] { return (opened = newWindow(x, known)) && opened->isDrawn; }))
             return fail("the key opened no window the second time");
+        m.warmCpuMs.push_back(child.onCpuMs() - cpuAtKey);
+        m.warmFaults.push_back(double(child.minorFaults() - faultsAtKey));
         known.insert(opened->id);
         m.warmMs.push_back(msBetween(pressed, opened->fullyDrawn));
     }
@@ -244,21 +259,27 @@ int main(int argc, char *argv[])
                 afterMs ? (std::to_string(afterMs) + " ms after the start").c_str()
                         : "the instant the window has the keyboard",
                 processes, warm);
-    std::printf("%-7s %-22s %10s %10s %7s %9s %9s\n", "page", "keys", "first ms", "warm ms", "ratio", "idle MiB",
-                "closed MiB");
-    std::vector<double> ratios, kept;
+    std::printf("%-7s %-22s %17s %17s %7s %21s %13s %9s %9s\n", "", "", "on the clock", "", "", "on the CPU (program)",
+                "page faults", "", "");
+    std::printf("%-7s %-22s %8s %8s %7s %8s %8s %7s %6s %6s %9s %9s\n", "page", "keys", "first ms", "warm ms", "ratio",
+                "first ms", "warm ms", "ratio", "first", "warm", "idle MiB", "closed MiB");
+    std::vector<double> ratios, cpuRatios, kept;
     double worstRatio = 0;
     std::string worstPage;
     for (const Road &road : roads(registry)) {
         if (!only.empty() && !only.count(road.page))
             continue;
-        std::vector<double> firsts, warms, idles, closeds;
+        std::vector<double> firsts, warms, firstCpus, warmCpus, firstFaults, warmFaults, idles, closeds;
         for (int p = 0; p < processes; ++p) {
             const Measured m = measure(x, program, road, afterMs, warm);
             if (m.firstMs < 0 || m.warmMs.empty())
                 continue;
             firsts.push_back(m.firstMs);
             warms.push_back(median(m.warmMs));
+            firstCpus.push_back(m.firstCpuMs);
+            firstFaults.push_back(double(m.firstFaults));
+            warmFaults.push_back(median(m.warmFaults));
+            warmCpus.push_back(median(m.warmCpuMs));
             idles.push_back(m.idleMiB);
             closeds.push_back(m.closedMiB);
         }
@@ -271,14 +292,17 @@ int main(int argc, char *argv[])
             continue;
         }
         const double first = median(firsts), warmMs = median(warms), ratio = first / warmMs;
+        const double firstCpu = median(firstCpus), warmCpu = median(warmCpus);
         ratios.push_back(ratio);
+        cpuRatios.push_back(firstCpu / warmCpu);
         kept.push_back(median(closeds) - median(idles));
         if (ratio > worstRatio) {
             worstRatio = ratio;
             worstPage = road.page;
         }
-        std::printf("%-7s %-22s %10.2f %10.2f %7.2f %9.1f %9.1f\n", road.page.c_str(), keys.c_str(), first, warmMs, ratio,
-                    median(idles), median(closeds));
+        std::printf("%-7s %-22s %8.2f %8.2f %7.2f %8.2f %8.2f %7.2f %6.0f %6.0f %9.1f %9.1f\n", road.page.c_str(),
+                    keys.c_str(), first, warmMs, ratio, firstCpu, warmCpu, firstCpu / warmCpu, median(firstFaults),
+                    median(warmFaults), median(idles), median(closeds));
         std::fflush(stdout);
     }
     if (ratios.empty())
@@ -289,6 +313,9 @@ int main(int argc, char *argv[])
     std::printf("\nfirst opening / warm, as the X server sees it: median %.2f, highest %.2f (%s) (target <= %.1f for "
                 "every page: %s)\n",
                 median(ratios), worstRatio, worstPage.c_str(), firstRatioGoal, verdict(firstMet));
+    std::printf("on the CPU of the program alone, from the key to the window drawn (what the machine's load does not "
+                "change): median %.2f, highest %.2f\n",
+                median(cpuRatios), *std::max_element(cpuRatios.begin(), cpuRatios.end()));
     std::printf("resident set with every page closed again, above the idle one: median %+.1f MiB, highest %+.1f MiB "
                 "(target <= %.0f: %s)\n",
                 median(kept), worstKept, keptGoalMiB, verdict(worstKept <= keptGoalMiB));

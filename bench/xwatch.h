@@ -21,6 +21,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <map>
@@ -392,8 +393,37 @@ public:
         std::fclose(f);
         return result;
     }
+    // Time its threads have spent on a CPU so far, in ms, from the scheduler's exact count
+    // (/proc/PID/task/*/schedstat): unlike the time on the clock, it does not grow while the
+    // program waits for a CPU that other processes hold.
+    double onCpuMs() const
+    {
+        const std::string dir = "/proc/" + std::to_string(m_pid) + "/task";
+        DIR *tasks = opendir(dir.c_str());
+        if (!tasks)
+            return -1;
+        double ns = 0;
+        while (const dirent *t = readdir(tasks)) {
+            if (t->d_name[0] == '.')
+                continue;
+            if (FILE *f = std::fopen((dir + "/" + t->d_name + "/schedstat").c_str(), "r")) {
+                unsigned long long run = 0;
+                if (std::fscanf(f, "%llu", &run) == 1)
+                    ns += double(run);
+                std::fclose(f);
+            }
+        }
+        closedir(tasks);
+        return ns / 1e6;
+    }
     // CPU time used so far (user + system), in ms, from /proc/PID/stat.
-    double cpuMs() const
+    double cpuMs() const { return statField(14, 15) * 1000.0 / double(sysconf(_SC_CLK_TCK)); }
+    // Page faults so far that needed no disk (fresh or shared pages mapped in).
+    long minorFaults() const { return long(statField(10, 0)); }
+
+private:
+    // The sum of fields a and b (b = 0: a only) of /proc/PID/stat, counted from 1.
+    double statField(int a, int b) const
     {
         const std::string path = "/proc/" + std::to_string(m_pid) + "/stat";
         FILE *f = std::fopen(path.c_str(), "r");
@@ -406,20 +436,19 @@ public:
         const char *p = std::strrchr(buffer, ')');
         if (!p)
             return -1;
-        // After the name: state, then fields 4..; utime and stime are fields 14 and 15.
-        long utime = 0, stime = 0;
+        // After the name (field 2): the state is field 3, and so on.
+        double sum = 0;
         int field = 2;
         for (const char *q = p + 1; *q; ++q)
             if (*q == ' ') {
                 ++field;
-                if (field == 14)
-                    utime = std::strtol(q + 1, nullptr, 10);
-                else if (field == 15)
-                    stime = std::strtol(q + 1, nullptr, 10);
+                if (field == a || field == b)
+                    sum += std::strtod(q + 1, nullptr);
             }
-        return double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+        return sum;
     }
 
+public:
     Clock::time_point started;
 
 private:

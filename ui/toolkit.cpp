@@ -77,6 +77,11 @@ QFont toQFont(const FontDef &font)
     QFont f(toQString(font.face));
     f.setPointSizeF(font.points);
     f.setWeight(QFont::Weight(font.weight));
+    // Unhinted: FreeType then only scales each glyph's outline, where the desktop's usual
+    // light hinting runs its auto-hinter over every Chinese glyph a window shows for the
+    // first time (two thirds of a first opening's glyph work), for a difference hardly
+    // visible at these sizes.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
