@@ -1,5 +1,6 @@
 #include "app/windowmanager.h"
 
+#include "app/idlepreparation.h"
 #include "app/memoryrelease.h"
 #include "core/textsearch.h"
 #include "ui/controls.h"
@@ -41,6 +42,8 @@ int WindowManager::run()
     open(MainWindow::definition().name);
     if (liveCount() == 0)
         return 1;
+    // In idle time after the start, the font engines of the pages' other sizes.
+    (new IdlePreparation(m_registry, this))->startAfterFirstPaintOf(window(MainWindow::definition().name));
     QEventLoop loop;
     connect(this, &WindowManager::lastWindowClosed, &loop, &QEventLoop::quit);
     loop.exec();

@@ -52,9 +52,9 @@ Run runOnce(Display &x, const std::string &program, int settleMs)
     }
     run.mapMs = msBetween(child.started, first->mapped);
     run.drawnMs = msBetween(child.started, first->fullyDrawn);
-    run.cpuAtDrawnMs = child.cpuMs();
+    run.cpuAtDrawnMs = child.onCpuMs();
     x.pump(settleMs, {});
-    run.cpuMs = child.cpuMs();
+    run.cpuMs = child.onCpuMs();
     run.peakMiB = child.end();
     return run;
 }
@@ -129,6 +129,6 @@ int main(int argc, char *argv[])
                 settleMs, median(cpuP), median(cpuF), idleCpu, verdict(idleCpu <= 50));
     std::printf("whole-process peak RSS (median): program %.1f MiB, floor %.1f MiB, ratio %.3f (target <= 1.10: %s)\n",
                 median(peakP), median(peakF), peakRatio, verdict(peakRatio <= 1.10));
-    std::printf("(CPU times are in the kernel's ticks of %ld ms: each figure is +- one tick)\n", 1000 / sysconf(_SC_CLK_TCK));
+
     return drawnRatio <= 1.10 && peakRatio <= 1.10 && idleCpu <= 50 ? 0 : 1;
 }
