@@ -152,11 +152,13 @@ int main(int argc, char *argv[])
                 "in use %.2f MiB)\n",
                 idle, idle / bare, fileMiB(), idleHeap);
     double floorMiB = bare, worstRatio = 0;
+    double oldFloorMiB = idle, worstOldRatio = 0; // the floor as it was: from the program idle
     int count = 0;
     for (std::size_t i = 0; i < pages.size(); ++i) {
         const PageDef &page = *pages[i];
         const double windowBytes = double(toPixels(page.clientWidth)) * toPixels(page.clientHeight) * 4;
         floorMiB += (windowBytes + pagePictureBytes[i]) / (1024.0 * 1024.0);
+        oldFloorMiB += (windowBytes + pagePictureBytes[i]) / (1024.0 * 1024.0);
         openPainted(page);
         ++count;
         if (count % 10 == 0 || i + 1 == pages.size()) {
@@ -164,6 +166,7 @@ int main(int argc, char *argv[])
                 QCoreApplication::processEvents();
             const double rss = rssMiB();
             worstRatio = std::max(worstRatio, rss / floorMiB);
+            worstOldRatio = std::max(worstOldRatio, rss / oldFloorMiB);
             std::printf("%2d pages open:                 RSS %7.2f MiB, floor %7.2f MiB, ratio %.3f   (mapped files "
                         "%.2f MiB, shared memory %.2f MiB; heap in use %.2f MiB)\n",
                         count, rss, floorMiB, rss / floorMiB, fileMiB(), shmemMiB(), heapInUseMiB());
@@ -173,6 +176,9 @@ int main(int argc, char *argv[])
     std::printf("all %2d pages open: peak RSS %7.2f MiB; highest ratio to the floor (the bare window + backing stores + "
                 "pictures) %.3f (target <= %.2f at every count: %s)\n",
                 count, peakRssMiB(), worstRatio, floorRatioTarget, verdict(floorMet));
+    std::printf("  (against the old floor, from the program idle rather than the bare window: highest ratio %.3f; it "
+                "flattered by counting the program's own start as a floor)\n",
+                worstOldRatio);
 
     for (const PageDef *page : pages)
         closeNow(*page);
