@@ -6,8 +6,9 @@
 
 namespace labguide {
 
-// Drops the pixmap cache (the windows still open redraw what they need of it) and returns
-// the allocator's free pages to the system.
+// Drops the pixmap cache (the windows still open redraw what they need of it), drops the
+// pages of font files mapped in for glyphs (read-only: they stay in the system's page
+// cache), and returns the allocator's free pages to the system.
 void releaseUnusedMemory();
 
 } // namespace labguide
