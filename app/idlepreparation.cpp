@@ -6,7 +6,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
@@ -35,27 +34,6 @@ std::vector<std::pair<FontDef, QString>> pageFonts(const PageRegistry &registry)
                     entry->second += ch;
         }
     return fonts;
-}
-
-// One picture of each format the pages use: reading its header loads the format's decoder
-// (a plugin), which the first page of that format would otherwise load.
-std::vector<QString> onePictureOfEachFormat(const PageRegistry &registry)
-{
-    std::vector<QString> pictures;
-    auto add = [&pictures](std::string_view path) {
-        const QString p = toQString(path);
-        const QString suffix = p.section(QLatin1Char('.'), -1);
-        if (std::none_of(pictures.begin(), pictures.end(), [&suffix](const QString &q) { return q.endsWith(suffix); }))
-            pictures.push_back(p);
-    };
-    for (const PageDef *page : registry.pages()) {
-        if (!page->background.empty())
-            add(page->background);
-        for (const ControlDef &c : page->controls)
-            if (c.kind == ControlKind::Picture)
-                add(c.picture);
-    }
-    return pictures;
 }
 
 } // namespace
@@ -105,14 +83,7 @@ void IdlePreparation::step()
     if (m_stopped)
         return;
     const auto fonts = pageFonts(m_registry);
-    if (m_next == fonts.size()) {
-        for (const QString &picture : onePictureOfEachFormat(m_registry))
-            QImageReader(picture).canRead();
-        ++m_next;
-        QTimer::singleShot(0, this, &IdlePreparation::step);
-        return;
-    }
-    if (m_next > fonts.size()) {
+    if (m_next >= fonts.size()) {
         m_stopped = true;
         QCoreApplication::instance()->removeEventFilter(this);
         return;

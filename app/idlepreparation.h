@@ -4,11 +4,11 @@
 // off the screen, one size per pass of the event loop. Finding and setting up a font engine
 // (fontconfig's matching and substitution over every installed font) is the largest part of
 // a first opening that no glyph or picture explains; the captions' large glyphs are the
-// dearest to draw for the first time, and few. Last, the decoder of each picture format the
-// pages use (a plugin loaded on first use), by reading one picture's header. All of it
-// belongs to the process once done. Nothing else is prepared: no window, no picture, none of
-// the texts' glyphs. The first key or button press ends the preparation for good, wherever
-// it is.
+// dearest to draw for the first time, and few. Both belong to the process once done.
+// Nothing else is prepared: no window, no picture, none of the texts' glyphs. (Loading the
+// GIF decoder too, for the one page with a GIF picture, took the peak resident set at start
+// past 1.10 x the bare window's.) The first key or button press ends the preparation for
+// good, wherever it is.
 #pragma once
 
 #include "core/pageregistry.h"
@@ -36,7 +36,7 @@ private:
 
     const PageRegistry &m_registry;
     QPointer<QWidget> m_afterPaintOf; // until that window's first paint
-    std::size_t m_next = 0;           // the next font of the list to load; then the decoders
+    std::size_t m_next = 0;           // the next font of the list to load
     bool m_stopped = false;
 };
 
