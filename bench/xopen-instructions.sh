@@ -31,22 +31,20 @@ WRAP
 chmod +x "$work/program"
 "$here/onxvfb.sh" "$build/bench/labguide-bench-xopen" --after-ms 1500 --processes 1 --warm 2 "${pages[@]}" \
     --profile "callgrind_control -d" "$work/program" >"$work/table" 2>"$work/errors" || true
-mapfile -t names < <(grep -oE '^Form[0-9]+' "$work/table")
-# The measured programs, in the order they ran: those with a profile of a first opening.
-mapfile -t pids < <(ls "$work" | sed -nE 's/^cg\.([0-9]+)\.2$/\1/p' | sort -n)
-if ((${#names[@]} != ${#pids[@]})); then
-    echo "pages and profiles do not match (${#names[@]} pages, ${#pids[@]} profiles):" >&2
-    cat "$work/table" "$work/errors" >&2
-    exit 2
-fi
-summary() { grep -m1 '^summary:' "$1" | awk '{print $2}'; }
+summary() { grep -m1 '^summary:' "$1" 2>/dev/null | awk '{print $2}'; }
 printf '%-7s %14s %14s %7s\n' page "first (instr.)" "warm (instr.)" ratio
 worst=0
-for i in "${!names[@]}"; do
-    first=$(summary "$work/cg.${pids[$i]}.2")
-    warm=$(( ($(summary "$work/cg.${pids[$i]}.3") + $(summary "$work/cg.${pids[$i]}.4")) / 2 ))
+# labguide-bench-xopen names the program it started for each page.
+while read -r _ page _ pid; do
+    first=$(summary "$work/cg.$pid.2") warm3=$(summary "$work/cg.$pid.3") warm4=$(summary "$work/cg.$pid.4")
+    if [[ -z $first || -z $warm3 || -z $warm4 ]]; then
+        printf '%-7s %s\n' "$page" "failed (see below)"
+        continue
+    fi
+    warm=$(((warm3 + warm4) / 2))
     ratio=$(awk -v f="$first" -v w="$warm" 'BEGIN { printf "%.2f", f / w }')
-    printf '%-7s %14d %14d %7s\n' "${names[$i]}" "$first" "$warm" "$ratio"
+    printf '%-7s %14d %14d %7s\n' "$page" "$first" "$warm" "$ratio"
     worst=$(awk -v a="$worst" -v b="$ratio" 'BEGIN { print (b > a) ? b : a }')
-done
+done < <(grep '^profiled: ' "$work/errors")
+grep -v -e '^profiled: ' -e '^sending command' "$work/errors" >&2 || true
 echo "highest ratio of instructions, first opening / warm: $worst (target for the times: <= 1.5)"

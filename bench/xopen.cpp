@@ -132,13 +132,17 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
     x.forget();
     Measured m;
     Child child(program);
+    if (!profileCommand.empty())
+        std::fprintf(stderr, "profiled: %s pid %d\n", road.page.c_str(), int(child.pid()));
+    // Under a profiler the program is some fifty times slower.
+    const int slow = profileCommand.empty() ? 1 : 10;
     auto fail = [&](const char *what) {
         std::fprintf(stderr, "%s: %s\n", road.page.c_str(), what);
         return m;
     };
     const TopLevel *main = nullptr;
     auto hasKeyboard = [&](const TopLevel *w) { return w && (w->isFocused || x.focusedWindow() == w->id); };
-    if (!x.pump(20000, [&] {
+    if (!x.pump(20000 * slow, [&] {
             if (!main) {
                 const auto shown = x.shown();
                 main = shown.empty() ? nullptr : shown.front();
@@ -151,7 +155,7 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
     const TopLevel *target = main; // the window the next key goes to
     auto waitUntilDue = [&](const TopLevel *w) {
         const auto due = child.started + std::chrono::milliseconds(afterMs);
-        x.pump(30000, [&] { return hasKeyboard(w) && Clock::now() >= due; });
+        x.pump(30000 * slow, [&] { return hasKeyboard(w) && Clock::now() >= due; });
     };
     const TopLevel *opened = nullptr;
     Clock::time_point pressed;
@@ -173,7 +177,7 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
         if (!road.opens[k])
             continue;
         opened = nullptr;
-        if (!x.pump(20000, [&] { return (opened = newWindow(x, known)) && opened->isDrawn; }))
+        if (!x.pump(20000 * slow, [&] { return (opened = newWindow(x, known)) && opened->isDrawn; }))
             return fail("a key opened no window that was drawn");
         if (last) {
             m.firstCpuMs = child.onCpuMs() - cpuAtKey;
@@ -193,17 +197,17 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
     for (int r = 0; r < warm; ++r) {
         const xcb_window_t id = opened->id;
         x.requestClose(id);
-        if (!x.pump(10000, [&] { return x.window(id)->destroyed; }))
+        if (!x.pump(10000 * slow, [&] { return x.window(id)->destroyed; }))
             return fail("the page did not close");
         x.focus(opener);
-        x.pump(5000, [&] { return hasKeyboard(x.window(opener)); });
+        x.pump(5000 * slow, [&] { return hasKeyboard(x.window(opener)); });
         x.pump(200, {});
         profilePoint(x, child);
         cpuAtKey = child.onCpuMs();
         faultsAtKey = child.minorFaults();
         pressed = x.type(road.keys.back());
         opened = nullptr;
-        if (!x.pump(20000, [&] { return (opened = newWindow(x, known)) && opened->isDrawn; }))
+        if (!x.pump(20000 * slow, [&] { return (opened = newWindow(x, known)) && opened->isDrawn; }))
             return fail("the key opened no window the second time");
         m.warmCpuMs.push_back(child.onCpuMs() - cpuAtKey);
         m.warmFaults.push_back(double(child.minorFaults() - faultsAtKey));
