@@ -1,8 +1,14 @@
-// IdlePreparation: readies, in small steps while the event loop has nothing else to do,
-// what the first opening of any page would otherwise do itself: the picture decoders, the
-// font engines of every font the pages use and the glyphs of every character they show in
-// it, the first polish of each kind of control, and each page built and drawn once off the
-// screen. What it readies belongs to the process, so it runs once per process.
+// IdlePreparation: once the main window has been drawn, and as long as the student has not
+// yet pressed a key or a mouse button, loads the font engines of the sizes the pages use
+// besides the windows' default one, and draws the characters of the captions set in them
+// off the screen, one size per pass of the event loop. Finding and setting up a font engine
+// (fontconfig's matching and substitution over every installed font) is the largest part of
+// a first opening that no glyph or picture explains; the captions' large glyphs are the
+// dearest to draw for the first time, and few. Both belong to the process once done.
+// Nothing else is prepared: no window, no picture, none of the texts' glyphs. (Loading the
+// GIF decoder too, for the one page with a GIF picture, took the peak resident set at start
+// past 1.10 x the bare window's.) The first key or button press ends the preparation for
+// good, wherever it is.
 #pragma once
 
 #include "core/pageregistry.h"
@@ -21,17 +27,17 @@ public:
 
     // Starts once the window has been painted for the first time.
     void startAfterFirstPaintOf(QWidget *window);
-    // Starts now (in the next passes of the event loop); a second call does nothing.
-    void start();
-    bool finished() const { return m_finished; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void step();
+
     const PageRegistry &m_registry;
     QPointer<QWidget> m_afterPaintOf; // until that window's first paint
-    bool m_running = false, m_finished = false;
+    std::size_t m_next = 0;           // the next font of the list to load
+    bool m_stopped = false;
 };
 
 } // namespace labguide

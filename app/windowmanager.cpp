@@ -1,9 +1,11 @@
 #include "app/windowmanager.h"
 
 #include "app/idlepreparation.h"
+#include "app/memoryrelease.h"
 #include "core/textsearch.h"
 #include "ui/controls.h"
 #include "ui/findwindow.h"
+#include "ui/fontnotice.h"
 #include "ui/mainwindow.h"
 #include "ui/toolkit.h"
 
@@ -24,7 +26,6 @@ namespace labguide {
 WindowManager::WindowManager(const PageRegistry &registry)
     : m_registry(registry)
     , m_slots(registry.pages().size(), nullptr)
-    , m_preparation(new IdlePreparation(registry, this))
 {
     if (QCoreApplication *app = QCoreApplication::instance())
         app->installEventFilter(this); // Ctrl+Shift+F, whichever window has the focus
@@ -42,7 +43,8 @@ int WindowManager::run()
     open(MainWindow::definition().name);
     if (liveCount() == 0)
         return 1;
-    m_preparation->startAfterFirstPaintOf(window(MainWindow::definition().name));
+    // In idle time after the start, the font engines of the pages' other sizes.
+    (new IdlePreparation(m_registry, this))->startAfterFirstPaintOf(window(MainWindow::definition().name));
     QEventLoop loop;
     connect(this, &WindowManager::lastWindowClosed, &loop, &QEventLoop::quit);
     loop.exec();
@@ -60,6 +62,8 @@ void WindowManager::open(std::string_view name, const QWidget *opener)
         const PageDef &page = *m_registry.pages()[std::size_t(slot)];
         auto perform = [this](const PageAction &action, PageWindow &from) { this->perform(action, from); };
         window = page.menu.empty() ? new PageWindow(page, perform) : new MainWindow(page, perform);
+        if (!page.menu.empty())
+            addMissingFontNotice(*window->client());
         placeWindow(*window, page.startPosition, opener, [w = window](QSize free) { w->fitWithin(free); });
     }
     if (window->isMinimized())
@@ -79,7 +83,16 @@ void WindowManager::close(PageWindow &window)
     // The click or close request that led here may still be on the stack: the window
     // goes once control is back in the event loop.
     window.deleteLater();
+    releaseMemoryIfLast(window);
     endIfNoWindowLeft();
+}
+
+void WindowManager::releaseMemoryIfLast(QObject &closing)
+{
+    // Every window but the main one closed: what they held goes back to the system once
+    // they are deleted (the queued call runs after the deletion).
+    if (!m_find && std::none_of(m_slots.begin(), m_slots.end(), [](PageWindow *w) { return w && w->page().menu.empty(); }))
+        connect(&closing, &QObject::destroyed, this, &releaseUnusedMemory, Qt::QueuedConnection);
 }
 
 void WindowManager::endIfNoWindowLeft()
@@ -135,6 +148,7 @@ void WindowManager::closeFind()
     FindWindow *find = std::exchange(m_find, nullptr);
     find->hide();
     find->deleteLater();
+    releaseMemoryIfLast(*find);
     endIfNoWindowLeft();
 }
 

@@ -21,7 +21,6 @@ class QEventLoop;
 namespace labguide {
 
 class FindWindow;
-class IdlePreparation;
 class PageWindow;
 class TextSearch;
 
@@ -50,10 +49,6 @@ public:
     // Destroys the "查找" window.
     void closeFind();
 
-    // The idle-time preparation of what a page's first opening needs; run() starts it once
-    // the main window has been painted.
-    IdlePreparation &preparation() const { return *m_preparation; }
-
     PageWindow *window(std::string_view page) const;
     FindWindow *findWindow() const { return m_find; }
     int liveCount() const; // page windows
@@ -66,12 +61,12 @@ protected:
 
 private:
     void endIfNoWindowLeft();
+    void releaseMemoryIfLast(QObject &closing);
 
     const PageRegistry &m_registry;
     std::vector<PageWindow *> m_slots; // one per registry entry, null when closed
     std::unique_ptr<TextSearch> m_search;
     FindWindow *m_find = nullptr;
-    IdlePreparation *const m_preparation;
 };
 
 } // namespace labguide

@@ -4,10 +4,19 @@
 // client size (456 x 183 px below a one-line menu bar), the same default font with the
 // same substitutes, and the six menu-bar titles, each with an empty menu. Nothing else: no
 // pictures, no icon, no menu items, no page registry.
+//
+// With --print-rss-after MS it prints its resident set (KiB, from /proc/self/status) MS
+// milliseconds after it was shown, and ends: the memory benchmark's floor.
 #include <QApplication>
+#include <QFile>
 #include <QFont>
 #include <QMenuBar>
+#include <QTimer>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 int main(int argc, char *argv[])
 {
@@ -28,5 +37,16 @@ int main(int argc, char *argv[])
     bar->setGeometry(0, 0, 456, barHeight);
     window.setFixedSize(456, barHeight + 183);
     window.show();
+    for (int i = 1; i + 1 < argc; ++i)
+        if (std::strcmp(argv[i], "--print-rss-after") == 0)
+            QTimer::singleShot(std::atoi(argv[i + 1]), &app, [] {
+                QFile status(QStringLiteral("/proc/self/status"));
+                if (status.open(QIODevice::ReadOnly))
+                    for (const QByteArray &line : status.readAll().split('\n'))
+                        if (line.startsWith("VmRSS:"))
+                            std::printf("%s\n", line.constData());
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
     return app.exec();
 }

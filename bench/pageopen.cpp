@@ -12,24 +12,27 @@
 // floor median.
 //
 // The first opening (on by default): for each page opened from the main window a fresh
-// process starts as the program does (main window shown and painted, then the program idle
-// until what it prepares in idle time is done), then opens that page once, the first
-// opening, and then --runs times more, warm (at most 5). The page's first opening and warm
+// process starts as the program does (main window shown and painted), then opens that page
+// once, the first opening, and then --runs times more, warm (at most 5). Under valgrind
+// --tool=callgrind each of these gets a profile of its own, which counts instructions
+// whatever the machine's load. The page's first opening and warm
 // median are the medians over --processes such processes (3 by default); its ratio is the
 // one over the other. The main window itself is left out: its first opening is the
 // program's start, which bench/startup.sh measures.
 //
-//   labguide-bench-open [--runs N] [--page NAME] [--no-first] [--processes N]
+//   labguide-bench-open [--runs N] [--page NAME] [--no-first] [--processes N] [--plant-leak]
 //                       (or LABGUIDE_BENCH_RUNS for --runs)
+//
+// --plant-leak loses a block of memory on purpose, for scripts/memcheck-pages to find.
 //
 // Offscreen platform unless QT_QPA_PLATFORM says otherwise (bench/run.sh runs it on both).
 // Exit status 0 when the median of the pages' ratios to their floors is at most 1.5 and
-// every first opening is at most 2 x its warm median; 1 otherwise.
+// every first opening is at most 1.5 x its warm median; 1 otherwise. (That the window is
+// painted is not that the X server has it: bench/xopen.cpp measures that.)
 #include "pages/pages.h"
 #include "bench/benchutil.h"
 
 #include "core/pageregistry.h"
-#include "app/idlepreparation.h"
 #include "app/windowmanager.h"
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
@@ -43,12 +46,31 @@
 #include <cstdlib>
 #include <memory>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
 using namespace labguide;
 using namespace labguide::bench;
 
+namespace labguide::bench {
+// A leak on purpose, allocated in a function of the program's namespace: no pointer to
+// the block is left.
+[[gnu::noinline]] void plantLeak()
+{
+    static char *volatile block = nullptr;
+    block = new char[4000];
+    block[0] = 1;
+    block = nullptr;
+}
+} // namespace labguide::bench
+
 namespace {
 
-constexpr double floorRatioGoal = 1.5, firstRatioGoal = 2.0;
+constexpr double floorRatioGoal = 1.5, firstRatioGoal = 1.5;
+
 
 // The floor's window for a page: its client size and its pictures, nothing else.
 struct Floor {
@@ -112,24 +134,16 @@ double openOnce(WindowManager &manager, const PageDef &page, PaintWatch &watch, 
     return openMs;
 }
 
-// The program's start: the main window shown and painted, then idle until the work it does
-// in idle time is over. Returns how long that work took in all and in its longest pass of
-// the event loop (what an event arriving meanwhile may wait).
-std::pair<double, double> startAsTheProgram(WindowManager &manager, PaintWatch &watch)
+// The program's start: the main window shown and painted, and the events of its start
+// handled.
+void startAsTheProgram(WindowManager &manager, PaintWatch &watch)
 {
     const std::string_view main = "Form10";
     manager.open(main);
     watch.arm(manager.window(main));
     processUntilPainted(watch);
-    const auto start = Clock::now();
-    double longest = 0;
-    manager.preparation().start();
-    for (int i = 0; i < 100000 && !manager.preparation().finished(); ++i) {
-        const auto pass = Clock::now();
+    for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents);
-        longest = std::max(longest, msSince(pass));
-    }
-    return {msSince(start), longest};
 }
 
 // In a fresh process: the page's first opening, then its warm median.
@@ -139,10 +153,15 @@ int firstOpening(const PageRegistry &registry, WindowManager &manager, PaintWatc
     if (!def)
         return 2;
     startAsTheProgram(manager, watch);
+    // Under valgrind --tool=callgrind, one profile for the start and one for each opening.
+    CALLGRIND_DUMP_STATS_AT("start");
     const double first = openOnce(manager, *def, watch);
+    CALLGRIND_DUMP_STATS_AT("first opening");
     std::vector<double> warm;
-    for (int r = 0; r < runs; ++r)
+    for (int r = 0; r < runs; ++r) {
         warm.push_back(openOnce(manager, *def, watch));
+        CALLGRIND_DUMP_STATS_AT("warm opening");
+    }
     std::printf("first %.3f warm %.3f\n", first, median(warm));
     return 0;
 }
@@ -164,6 +183,8 @@ int main(int argc, char *argv[])
             firstOf = argv[i + 1];
         else if (a == "--no-first")
             first = false;
+        else if (a == "--plant-leak")
+            plantLeak();
         else if (a == "--processes" && i + 1 < argc)
             processes = std::max(1, std::atoi(argv[i + 1]));
     }
@@ -176,16 +197,14 @@ int main(int argc, char *argv[])
     if (!firstOf.empty())
         return firstOpening(registry, manager, watch, firstOf.c_str(), std::min(runs, 5));
 
-    const auto [preparing, longestPass] = startAsTheProgram(manager, watch);
+    startAsTheProgram(manager, watch);
     if (PageWindow *main = manager.window("Form10"))
         manager.close(*main);
     deleteClosedWindows();
 
     std::printf("platform %s, %d runs per page, %zu pages\n", qPrintable(QGuiApplication::platformName()), runs,
                 registry.pages().size());
-    std::printf("idle-time preparation after the main window's first paint: %.1f ms, longest pass of the event loop "
-                "%.1f ms\n\n",
-                preparing, longestPass);
+    std::printf("\n");
     std::printf("%-8s %8s %12s %12s %7s %12s %12s\n", "page", "pictures", "open median", "floor median", "ratio",
                 "open worst", "close median");
     std::vector<double> openMedians, ratios;
@@ -218,7 +237,7 @@ int main(int argc, char *argv[])
         return floorMet ? 0 : 1;
 
     // Each page's first opening, in a fresh process of its own.
-    std::printf("\nfirst opening in a fresh process, after the program's idle-time preparation (median of %d "
+    std::printf("\nfirst opening in a fresh process, once the main window is painted (median of %d "
                 "processes):\n",
                 processes);
     std::printf("%-8s %12s %12s %7s\n", "page", "first", "warm median", "ratio");

@@ -6,10 +6,14 @@
 #
 #   bench/run.sh [BUILD_DIR]       (default: build)
 #
-# About 25 minutes, most of it the memory benchmark's 1000 open/close cycles of every page
-# on xcb; LABGUIDE_BENCH_CYCLES=200 brings it to about 7.
+# About 50 minutes: the memory benchmark's 1000 open/close cycles of every page on xcb
+# (LABGUIDE_BENCH_CYCLES=200 saves about 15 minutes), and the pages opened by keys as the X
+# server sees them, every page in three fresh programs, with the keys 1.5 s after the start
+# and at once (about 20 minutes). LABGUIDE_BENCH_INSTRUCTIONS=1 adds the instruction counts
+# of every page's first and warm openings under callgrind (about 40 minutes more).
 #
-# Run it on an otherwise idle machine: the figures are times and resident sets.
+# Run it on an otherwise idle machine: the figures are times and resident sets. Each X
+# figure is printed beside the program's own CPU time, which the load does not change.
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
 run() { "$@" 2>&1 | grep -v -e '^QStandardPaths:' || true; }
@@ -55,5 +59,18 @@ if [ -x "$build/bench/labguide-bench-handout" ]; then
     QT_QPA_PLATFORM=offscreen run "$build/bench/labguide-bench-handout"
     echo
 fi
-echo "== start-up: bench/startup.sh (its own Xvfb, xcb)"
+echo "== start-up: bench/startup.sh (its own Xvfb, xcb): until mapped (the old measure) and until fully drawn"
 run "$here/startup.sh" "$build" --pairs 15
+echo
+if [ -n "$xvfb" ] && [ -x "$build/bench/labguide-bench-xopen" ]; then
+    echo "== pages opened by keys, as the X server sees them: labguide-bench-xopen, keys 1.5 s after the start"
+    run "$build/bench/labguide-bench-xopen" --after-ms 1500 "$build/labguide"
+    echo
+    echo "== the same, each key the instant the window has the keyboard"
+    run "$build/bench/labguide-bench-xopen" --after-ms 0 "$build/labguide"
+    echo
+    if [ "${LABGUIDE_BENCH_INSTRUCTIONS:-0}" = 1 ]; then
+        echo "== instructions of first and warm openings: bench/xopen-instructions.sh (callgrind)"
+        run "$here/xopen-instructions.sh" "$build"
+    fi
+fi

@@ -1,104 +1,61 @@
-// labguide-bench-startup: starts programs on an X display and times each until its first
-// top-level window is mapped; also their whole-process peak memory.
+// labguide-bench-startup: starts programs on an X display and times each as the X server
+// sees it: until its first top-level window is mapped, and until that window is fully
+// drawn; also the CPU time and the peak memory of its whole start.
 //
 //   labguide-bench-startup [--pairs N] [--settle-ms M] PROGRAM FLOOR
 //
 // Runs PROGRAM and FLOOR alternately, N pairs (default 15). Each run is timed from the
-// spawn to the MapNotify of its first top-level window, as seen by this X client watching
-// the root window; the display must have no window manager (a window manager would
-// reparent the window and map it later, adding its own delay). After the map the program is
-// left running for --settle-ms (default 400) so that its first paint is done, then it is
-// ended with SIGTERM; its peak resident set is the ru_maxrss the kernel reports for it.
+// spawn to the MapNotify of its first top-level window and to the moment the DAMAGE
+// reports of that window cover it whole (see bench/xwatch.h); the display must have no
+// window manager. After that the program is left running for --settle-ms (default 1500:
+// whatever it does in idle time after its start is done by then), its CPU time is read, and
+// it is ended with SIGTERM; its peak resident set is the ru_maxrss the kernel reports.
 // bench/startup.sh starts a private Xvfb and runs this.
-#include <xcb/xcb.h>
+//
+// Exit status 0 when the median of the pairs' ratios "fully drawn" is at most 1.10, the
+// program's median peak resident set at most 1.10 x the floor's, and its CPU time after
+// the window is drawn (its idle-time work) at most 50 ms.
+#include "bench/xwatch.h"
 
-#include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
-extern char **environ;
+using namespace labguide::xbench;
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 struct Run {
-    double mapMs = -1;   // -1: never mapped
-    double peakMiB = 0;
+    double mapMs = -1, drawnMs = -1; // -1: never
+    double cpuAtDrawnMs = 0, cpuMs = 0, peakMiB = 0;
 };
 
-double median(std::vector<double> v)
+Run runOnce(Display &x, const std::string &program, int settleMs)
 {
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-void drain(xcb_connection_t *c)
-{
-    while (xcb_generic_event_t *e = xcb_poll_for_event(c))
-        free(e);
-}
-
-Run runOnce(xcb_connection_t *c, const char *program, int settleMs)
-{
-    drain(c);
+    x.forget();
+    x.pump(0, {});
+    x.forget();
     Run run;
-    char *const argv[] = {const_cast<char *>(program), nullptr};
-    pid_t pid = 0;
-    const auto start = Clock::now();
-    // The programs' own messages would be mixed into the table.
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&quiet, 2, "/dev/null", O_WRONLY, 0);
-    const int spawned = posix_spawn(&pid, program, &quiet, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    if (spawned != 0) {
-        std::fprintf(stderr, "cannot start %s: %s\n", program, std::strerror(errno));
+    Child child(program);
+    const TopLevel *first = nullptr;
+    auto drawn = [&] {
+        if (!first) {
+            const auto shown = x.shown();
+            first = shown.empty() ? nullptr : shown.front();
+        }
+        return first && first->isDrawn;
+    };
+    if (!x.pump(20000, [&] { return drawn() || !child.running(); }) || !first) {
+        std::fprintf(stderr, "%s drew no window within 20 s\n", program.c_str());
         std::exit(2);
     }
-    const int fd = xcb_get_file_descriptor(c);
-    const auto deadline = start + std::chrono::seconds(20);
-    while (run.mapMs < 0 && Clock::now() < deadline) {
-        pollfd p{fd, POLLIN, 0};
-        poll(&p, 1, 50);
-        while (xcb_generic_event_t *e = xcb_poll_for_event(c)) {
-            if ((e->response_type & 0x7f) == XCB_MAP_NOTIFY && run.mapMs < 0) {
-                auto *map = reinterpret_cast<xcb_map_notify_event_t *>(e);
-                if (!map->override_redirect)
-                    run.mapMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-            }
-            free(e);
-        }
-        if (xcb_connection_has_error(c)) {
-            std::fprintf(stderr, "lost the X connection\n");
-            std::exit(2);
-        }
-        int status = 0;
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            std::fprintf(stderr, "%s ended before mapping a window\n", program);
-            std::exit(2);
-        }
-    }
-    usleep(useconds_t(settleMs) * 1000);
-    kill(pid, SIGTERM);
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run.peakMiB = double(usage.ru_maxrss) / 1024;
+    run.mapMs = msBetween(child.started, first->mapped);
+    run.drawnMs = msBetween(child.started, first->fullyDrawn);
+    run.cpuAtDrawnMs = child.onCpuMs();
+    x.pump(settleMs, {});
+    run.cpuMs = child.onCpuMs();
+    run.peakMiB = child.end();
     return run;
 }
 
@@ -106,8 +63,8 @@ Run runOnce(xcb_connection_t *c, const char *program, int settleMs)
 
 int main(int argc, char *argv[])
 {
-    int pairs = 15, settleMs = 400;
-    std::vector<const char *> programs;
+    int pairs = 15, settleMs = 1500;
+    std::vector<std::string> programs;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--pairs" && i + 1 < argc)
@@ -121,51 +78,57 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s [--pairs N] [--settle-ms M] PROGRAM FLOOR\n", argv[0]);
         return 2;
     }
-    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(c)) {
-        std::fprintf(stderr, "cannot connect to the X display \"%s\"\n", std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
-        return 2;
-    }
-    xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, screen->root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(c);
+    Display x;
 
     // One unmeasured run of each fills the page cache and the font caches.
-    runOnce(c, programs[0], 0);
-    runOnce(c, programs[1], 0);
+    runOnce(x, programs[0], 0);
+    runOnce(x, programs[1], 0);
 
-    std::printf("%-5s %14s %14s %8s %16s %16s\n", "pair", "program (ms)", "floor (ms)", "ratio", "program peak MiB",
-                "floor peak MiB");
-    std::vector<double> mapP, mapF, ratios, peakP, peakF;
+    std::printf("%-5s %22s %22s %15s %19s %17s\n", "", "mapped (ms)", "fully drawn (ms)", "ratio", "CPU ms (idle work)",
+                "peak RSS MiB");
+    std::printf("%-5s %11s %10s %11s %10s %7s %7s %19s %8s %8s\n", "pair", "program", "floor", "program", "floor", "mapped",
+                "drawn", "program", "program", "floor");
+    std::vector<double> mapP, mapF, drawnP, drawnF, mapRatios, drawnRatios, peakP, peakF, cpuP, cpuF, idleP;
     for (int i = 0; i < pairs; ++i) {
         // Alternate which one goes first, so neither always follows the other.
         Run p, f;
         if (i % 2 == 0) {
-            p = runOnce(c, programs[0], settleMs);
-            f = runOnce(c, programs[1], settleMs);
+            p = runOnce(x, programs[0], settleMs);
+            f = runOnce(x, programs[1], settleMs);
         } else {
-            f = runOnce(c, programs[1], settleMs);
-            p = runOnce(c, programs[0], settleMs);
-        }
-        if (p.mapMs < 0 || f.mapMs < 0) {
-            std::fprintf(stderr, "pair %d: no window was mapped within 20 s\n", i + 1);
-            return 2;
+            f = runOnce(x, programs[1], settleMs);
+            p = runOnce(x, programs[0], settleMs);
         }
         mapP.push_back(p.mapMs);
         mapF.push_back(f.mapMs);
-        ratios.push_back(p.mapMs / f.mapMs);
+        drawnP.push_back(p.drawnMs);
+        drawnF.push_back(f.drawnMs);
+        mapRatios.push_back(p.mapMs / f.mapMs);
+        drawnRatios.push_back(p.drawnMs / f.drawnMs);
         peakP.push_back(p.peakMiB);
         peakF.push_back(f.peakMiB);
-        std::printf("%-5d %14.1f %14.1f %8.3f %16.1f %16.1f\n", i + 1, p.mapMs, f.mapMs, p.mapMs / f.mapMs, p.peakMiB,
-                    f.peakMiB);
+        cpuP.push_back(p.cpuMs);
+        cpuF.push_back(f.cpuMs);
+        idleP.push_back(p.cpuMs - p.cpuAtDrawnMs);
+        std::printf("%-5d %11.1f %10.1f %11.1f %10.1f %7.3f %7.3f %10.0f (%4.0f) %8.1f %8.1f\n", i + 1, p.mapMs, f.mapMs,
+                    p.drawnMs, f.drawnMs, p.mapMs / f.mapMs, p.drawnMs / f.drawnMs, p.cpuMs, p.cpuMs - p.cpuAtDrawnMs,
+                    p.peakMiB, f.peakMiB);
     }
-    const double ratio = median(ratios);
-    std::printf("\nmedian of %d pairs: program %.1f ms, floor %.1f ms\n", pairs, median(mapP), median(mapF));
-    std::printf("start-up ratio program / floor (median of the pairs' ratios): %.3f (target <= 1.10: %s)\n", ratio,
-                ratio <= 1.10 ? "met" : "MISSED");
-    std::printf("whole-process peak RSS (median): program %.1f MiB, floor %.1f MiB, ratio %.3f\n", median(peakP),
-                median(peakF), median(peakP) / median(peakF));
-    xcb_disconnect(c);
-    return ratio <= 1.10 ? 0 : 1;
+    const double mapRatio = median(mapRatios), drawnRatio = median(drawnRatios);
+    const double peakRatio = median(peakP) / median(peakF), idleCpu = median(idleP);
+    auto verdict = [](bool met) { return met ? "met" : "MISSED"; };
+    std::printf("\nmedians of %d pairs: mapped: program %.1f ms, floor %.1f ms; fully drawn: program %.1f ms, floor %.1f ms\n",
+                pairs, median(mapP), median(mapF), median(drawnP), median(drawnF));
+    std::printf("start-up to the window mapped, program / floor (median of the pairs' ratios): %.3f (was the measure; "
+                "flatters: nothing is drawn yet)\n",
+                mapRatio);
+    std::printf("start-up to the window fully drawn, program / floor: %.3f (target <= 1.10: %s)\n", drawnRatio,
+                verdict(drawnRatio <= 1.10));
+    std::printf("CPU time of the whole start (median; %d ms after the window is drawn): program %.0f ms, floor %.0f ms; "
+                "the program's after its window was drawn: %.0f ms (target <= 50: %s)\n",
+                settleMs, median(cpuP), median(cpuF), idleCpu, verdict(idleCpu <= 50));
+    std::printf("whole-process peak RSS (median): program %.1f MiB, floor %.1f MiB, ratio %.3f (target <= 1.10: %s)\n",
+                median(peakP), median(peakF), peakRatio, verdict(peakRatio <= 1.10));
+
+    return drawnRatio <= 1.10 && peakRatio <= 1.10 && idleCpu <= 50 ? 0 : 1;
 }

@@ -8,18 +8,21 @@ LABGUIDE_BUILD=$LABGUIDE_ROOT/build
 
 # To build and run. qt6-base-dev needs the GL headers for find_package(Qt6 ... Gui), and
 # not every release pulls them in; qt6-qpa-plugins holds the xcb and VNC platforms;
-# qt6-translations-l10n Qt's own texts (menus, dialogs) in Chinese.
+# qt6-translations-l10n Qt's own texts (menus, dialogs) in Chinese; the XTEST and DAMAGE
+# headers are for the benchmarks that watch the program from the X server.
 LABGUIDE_BUILD_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+    libxcb-xtest0-dev libxcb-damage0-dev
     fonts-wqy-zenhei fonts-arphic-gbsn00lp fonts-arphic-uming
     fonts-inconsolata # the Latin face of the texts in printed handouts
     qt6-translations-l10n
 )
 # Additionally, for the end-to-end tests and screenshots: a virtual X server, a window
 # manager and the X tools that drive and inspect the windows; strace for the check that
-# nothing leaves the program; for the checks of the headless mode a VNC viewer that saves
+# nothing leaves the program; valgrind for the check that scripts/memcheck-pages finds a
+# leak; for the checks of the headless mode a VNC viewer that saves
 # what it sees, a forwarder of sockets, and ss to list listening sockets.
-LABGUIDE_TEST_PACKAGES=(xvfb xdotool x11-utils openbox wmctrl imagemagick strace x11vnc vncsnapshot socat iproute2)
+LABGUIDE_TEST_PACKAGES=(xvfb xdotool x11-utils openbox wmctrl imagemagick strace x11vnc vncsnapshot socat iproute2 valgrind)
 LABGUIDE_TEST_PACKAGES+=(poppler-utils) # pdftotext, pdfimages: the handouts read back
 LABGUIDE_TEST_PACKAGES+=(dbus-daemon at-spi2-core python3-pyatspi) # the tree screen readers read (AT-SPI)
 # For scripts/run without a display: a virtual X server, a window manager for the windows'

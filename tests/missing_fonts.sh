@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Without the font the pages are set in (WenQuanYi Zen Hei Mono, for "宋体") the program says
 # which Debian package to install, in one line on stderr, and still runs, also where a Song
-# face that draws l and 1 alike stands in; with it, it says nothing.
+# face that draws l and 1 alike stands in; with it, it says nothing. Where no font draws
+# Chinese at all it says it in the main window too (tst_fontnotice checks the window).
 #
-#   tests/missing_fonts.sh LABGUIDE LABGUIDE_RANDOM
+#   tests/missing_fonts.sh LABGUIDE LABGUIDE_RANDOM TST_FONTNOTICE
 #
 # Each case gives the programs a private fontconfig that knows only some font files:
 # DejaVu (any machine's fallback) and, in some cases, a substitute. Where the machine lacks a
 # case's fonts, that case is skipped.
 set -euo pipefail
 program=${1:?usage: missing_fonts.sh LABGUIDE LABGUIDE_RANDOM}
-driver=${2:?usage: missing_fonts.sh LABGUIDE LABGUIDE_RANDOM}
+driver=${2:?usage: missing_fonts.sh LABGUIDE LABGUIDE_RANDOM TST_FONTNOTICE}
+notice_test=${3:?usage: missing_fonts.sh LABGUIDE LABGUIDE_RANDOM TST_FONTNOTICE}
 command -v fc-list >/dev/null || { echo "fc-list is missing (fontconfig): skipped" >&2; exit 77; }
 
 work=$(mktemp -d)
@@ -63,7 +65,13 @@ EOF
     if ((got != want)); then
         echo "FAIL: $name: $got lines naming the package on stderr, expected $want:"; cat "$dir/err"; failed=1; return 0
     fi
-    echo "ok: $name: $got lines naming the package"
+    # The notice in the main window: there exactly when no font draws Chinese.
+    local expect_notice=0
+    [[ $name == no-substitute ]] && expect_notice=1 # the one case with no Chinese at all
+    if ! FONTCONFIG_FILE=$dir/fonts.conf LABGUIDE_EXPECT_NOTICE=$expect_notice "$notice_test" >"$dir/notice.out" 2>&1; then
+        echo "FAIL: $name: the notice in the main window:"; cat "$dir/notice.out"; failed=1; return 0
+    fi
+    echo "ok: $name: $got lines naming the package; notice in the window: $expect_notice"
 }
 
 case_ no-substitute 1 "$fallback"

@@ -14,6 +14,13 @@
 # the program ends. Its one connection is to the X server. No session bus is known (as in a
 # session without one), and the program must not start one.
 #
+# Every run is done twice: with XDG_RUNTIME_DIR set, as in a desktop session, and without
+# it, as from su or a plain ssh login. Without it Qt would make up a runtime directory of
+# its own (creating /tmp/runtime-USER) and look the user's name up through glibc's name
+# service, which tries the nscd socket; the program gives Qt the user's own private
+# directory instead (/run/user/UID, or a home directory of mode 0700, Debian's default).
+# Where this machine has neither, the runs without it are left out, and say so.
+#
 # Every process the runs start is traced. Reading files (Qt's plugins, fontconfig's
 # configuration and caches, the fonts) and starting threads are fine; starting a process
 # is not, nor trying to run another program (a failed exec counts).
@@ -59,11 +66,18 @@ poll() {
 
 export QT_QPA_PLATFORM=$platform LC_ALL=C.UTF-8
 unset WAYLAND_DISPLAY DBUS_SESSION_BUS_ADDRESS SESSION_MANAGER AT_SPI_BUS_ADDRESS
-# As in every desktop session. Without it Qt makes up a runtime directory of its own,
-# creating /tmp/runtime-USER, and looks up the user's name through glibc's name service,
-# which tries the nscd socket: the toolkit's doing, not the program's. It holds no bus.
+# As in every desktop session (it holds no bus), for the runs with it.
 mkdir -m 700 "$work/runtime" "$work/config"
-export XDG_RUNTIME_DIR=$work/runtime
+runtime_modes=(with)
+private_dir() { [[ -d $1 && -O $1 ]] && [[ $(stat -c %a "$1") == 700 ]]; }
+if private_dir "/run/user/$(id -u)" || private_dir "${HOME:-}"; then
+    runtime_modes+=(without)
+else
+    echo "neither /run/user/$(id -u) nor the home directory is private here: the runs without XDG_RUNTIME_DIR are left out"
+fi
+runtime_mode() { # with | without
+    if [[ $1 == with ]]; then export XDG_RUNTIME_DIR=$work/runtime; else unset XDG_RUNTIME_DIR; fi
+}
 # In the sanitizer build: LeakSanitizer cannot work under ptrace; the rest of the suite
 # looks for leaks.
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
@@ -95,25 +109,31 @@ trace() { # name command...
 # The traced program's own process: the first line of the log is its exec.
 traced_pid() { head -1 "$work/$1.log" 2>/dev/null | grep -oE '^[0-9]+'; }
 
+runs=()
+for mode in "${runtime_modes[@]}"; do
+runtime_mode "$mode"
 if [[ $platform == offscreen ]]; then
-    strace -f -qq -e trace="$calls" -o "$work/program.log" "$program" >"$work/program.out" 2>&1 &
+    name=program-$mode-XDG_RUNTIME_DIR
+    strace -f -qq -e trace="$calls" -o "$work/$name.log" "$program" >"$work/$name.out" 2>&1 &
     strace_pid=$!
-    poll 30 traced_pid program >/dev/null || { echo "the program did not start" >&2; exit 1; }
+    poll 30 traced_pid "$name" >/dev/null || { echo "the program did not start" >&2; exit 1; }
     sleep 3
-    kill -TERM "$(traced_pid program)" 2>/dev/null || true
+    kill -TERM "$(traced_pid "$name")" 2>/dev/null || true
     wait "$strace_pid" || true
     strace_pid=''
-    trace random "$driver" --events 3000 --seed 11
-    grep -q "every rule held" "$work/random.out" || { echo "the random-use run failed:" >&2; cat "$work/random.out" >&2; exit 1; }
-    runs=(program random)
+    random=random-$mode-XDG_RUNTIME_DIR
+    trace "$random" "$driver" --events 3000 --seed 11
+    grep -q "every rule held" "$work/$random.out" || { echo "the random-use run failed:" >&2; cat "$work/$random.out" >&2; exit 1; }
+    runs+=("$name" "$random")
 else
-    strace -f -qq -e trace="$calls" -o "$work/program.log" "$program" >"$work/program.out" 2>&1 &
+    name=program-$mode-XDG_RUNTIME_DIR
+    strace -f -qq -e trace="$calls" -o "$work/$name.log" "$program" >"$work/$name.out" 2>&1 &
     strace_pid=$!
-    poll 30 traced_pid program >/dev/null || { echo "the program did not start" >&2; exit 1; }
-    pid=$(traced_pid program)
+    poll 30 traced_pid "$name" >/dev/null || { echo "the program did not start" >&2; exit 1; }
+    pid=$(traced_pid "$name")
     windows() { xdotool search --onlyvisible --pid "$pid" 2>/dev/null | grep -c . || true; }
     at_least() { (($(windows) >= $1)); }
-    poll 60 at_least 1 || { echo "the program showed no window:" >&2; cat "$work/program.out" >&2; exit 1; }
+    poll 60 at_least 1 || { echo "the program showed no window:" >&2; cat "$work/$name.out" >&2; exit 1; }
     main=$(xdotool search --onlyvisible --pid "$pid" | head -1)
     # Pages with pictures, text boxes and buttons; a few keys typed into each.
     for key in ctrl+a ctrl+b ctrl+d ctrl+z; do
@@ -138,8 +158,9 @@ else
     fi
     wait "$strace_pid" || true
     strace_pid=''
-    runs=(program)
+    runs+=("$name")
 fi
+done
 
 status=0
 for name in "${runs[@]}"; do

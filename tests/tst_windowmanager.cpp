@@ -3,7 +3,6 @@
 // control of every page within reach on small screens with panels.
 #include "pages/pages.h"
 #include "core/pageregistry.h"
-#include "app/idlepreparation.h"
 #include "app/windowmanager.h"
 #include "ui/mainwindow.h"
 #include "ui/pagewindow.h"
@@ -13,6 +12,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTextEdit>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -72,7 +72,6 @@ private slots:
     void init() { m_manager = std::make_unique<WindowManager>(m_registry); }
     void cleanup() { m_manager.reset(); }
 
-    void preparingLeavesTheOpenWindowsAsTheyAre(); // first: the preparation runs once per process
     void openBuildsOneWindowPerPage();
     void reopenKeepsWindowAndTypedText();
     void closedPageReopensFresh_data();
@@ -80,6 +79,7 @@ private slots:
     void closingTopicPageLeavesCommandPages();
     void closingMainWindowFirstLeavesPages();
     void runEndsWhenLastWindowCloses();
+    void closingTheLastPageDropsCaches();
     void unknownPagesAreIgnored();
     void minimisedPageIsRestored();
     void centreOwnerPageIsCentredOnItsOpener();
@@ -95,24 +95,23 @@ private:
     std::unique_ptr<WindowManager> m_manager;
 };
 
-void WindowManagerTest::preparingLeavesTheOpenWindowsAsTheyAre()
+void WindowManagerTest::closingTheLastPageDropsCaches()
 {
-    // The idle-time preparation builds and draws every page off the screen while a student
-    // may already be typing in one: nothing of it may stay behind, nor take the keyboard.
+    // What the pages left in Qt's caches goes once the last of them is closed (the main
+    // window may stay), not while one is still open.
+    m_manager->open("Form10");
+    m_manager->open("Form1");
     m_manager->open("Form2");
-    PageWindow *page = m_manager->window("Form2");
-    QVERIFY(QTest::qWaitForWindowActive(page));
-    auto *box = page->findChild<QTextEdit *>("Text1");
-    QTest::keyClicks(box, "typed");
-    m_manager->preparation().start();
-    QTRY_VERIFY(m_manager->preparation().finished());
-
-    QCOMPARE(m_manager->liveCount(), 1);
-    QCOMPARE(m_manager->window("Form2"), page);
-    QCOMPARE(QApplication::topLevelWidgets(), QWidgetList{page});
-    QCOMPARE(QApplication::focusWidget(), box);
-    QTest::keyClicks(box, " more");
-    QVERIFY(box->toPlainText().startsWith("typed more"));
+    QVERIFY(QTest::qWaitForWindowExposed(m_manager->window("Form2")));
+    const QString key = QStringLiteral("probe");
+    QVERIFY(QPixmapCache::insert(key, QPixmap(16, 16)));
+    QPixmap found;
+    m_manager->close(*m_manager->window("Form1"));
+    QTest::qWait(50);
+    QVERIFY(QPixmapCache::find(key, &found));
+    m_manager->close(*m_manager->window("Form2"));
+    QTRY_VERIFY(!QPixmapCache::find(key, &found));
+    QVERIFY(m_manager->window("Form10"));
 }
 
 void WindowManagerTest::openBuildsOneWindowPerPage()

@@ -1,5 +1,7 @@
 #include "ui/toolkit.h"
 
+#include "ui/runtimedir.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QFontDatabase>
@@ -37,6 +39,7 @@ namespace labguide {
 
 void useOnlyRunningSessionBus()
 {
+    useExistingRuntimeDirectory(); // where the bus socket is looked for, and Qt looks too
 #ifdef Q_OS_UNIX
     if (qEnvironmentVariableIsSet("DBUS_SESSION_BUS_ADDRESS"))
         return;
@@ -110,6 +113,11 @@ QFont toQFont(const FontDef &font)
     QFont f(toQString(font.face));
     f.setPointSizeF(font.points);
     f.setWeight(QFont::Weight(font.weight));
+    // Unhinted: FreeType then only scales each glyph's outline, where the desktop's usual
+    // light hinting runs its auto-hinter over every Chinese glyph a window shows for the
+    // first time (two thirds of a first opening's glyph work), for a difference hardly
+    // visible at these sizes.
+    f.setHintingPreference(QFont::PreferNoHinting);
     return f;
 }
 
