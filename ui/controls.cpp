@@ -2,10 +2,12 @@
 
 #include "ui/accessibility.h"
 #include "core/commandcopy.h"
+#include "ui/practicewindow.h"
 #include "ui/toolkit.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImageReader>
@@ -75,7 +77,25 @@ protected:
         QAction *copy = menu->addAction(QStringLiteral("复制命令"), this, [this] { copyCommands(this); });
         copy->setObjectName(QStringLiteral("copyCommands"));
         copy->setShortcut(copyCommandsKey);
+        addPractice(*menu, *event);
         menu->exec(event->globalPos());
+    }
+
+    // "练习…" (Ctrl+Shift+L) does what its key does, which the WindowManager answers: a
+    // practice window for the session of the line clicked, or of the caret's line.
+    void addPractice(QMenu &menu, const QContextMenuEvent &event)
+    {
+        const QPoint at = event.pos();
+        const bool clicked = event.reason() == QContextMenuEvent::Mouse;
+        QAction *practise = menu.addAction(QStringLiteral("练习…"), this, [this, at, clicked] {
+            if (clicked && !textCursor().hasSelection())
+                setTextCursor(cursorForPosition(at));
+            QKeyEvent press(QEvent::KeyPress, practiceKey[0].key(), practiceKey[0].keyboardModifiers());
+            QCoreApplication::sendEvent(this, &press);
+        });
+        practise->setObjectName(QStringLiteral("practise"));
+        practise->setShortcut(practiceKey);
+        practise->setEnabled(canPractise(toPlainText()));
     }
 
     void keyPressEvent(QKeyEvent *event) override
