@@ -113,17 +113,18 @@ struct Element {
 
 struct Edge {
     Element element;
-    int child;
-    std::uint8_t platforms = 0; // the kinds of device whose commands pass here: 1 any, 2 routers, 4 switches
+    int to;
+    bool epsilon = false; // taken without a word: past an optional part, out of an alternative
+};
+
+// A node of a command's pattern graph.
+struct Node {
+    std::vector<Edge> edges;
+    int command = -1;    // the command it belongs to; -1 for a mode's root
+    bool accept = false; // the command may end here
 };
 
 std::uint8_t platformBit(Platform p) { return std::uint8_t(1u << unsigned(p)); }
-
-struct Node {
-    std::vector<Edge> edges;
-    int accept = -1; // the command ending here
-    int through = -1; // a command passing through (for negated forms)
-};
 
 struct Token {
     QStringView text;
@@ -146,10 +147,11 @@ std::vector<Token> tokenize(QStringView input)
     return tokens;
 }
 
-// A pattern read into a tree, then spelt out as every sequence of elements it allows.
-class PatternReader {
+// A pattern compiled into a graph of nodes: words on edges, optional parts and
+// alternatives joined by edges taken without a word.
+class PatternCompiler {
 public:
-    PatternReader(std::string_view pattern, std::span<const Macro> macros)
+    PatternCompiler(std::string_view pattern, std::span<const Macro> macros)
     {
         QString text = QString::fromLatin1(pattern.data(), qsizetype(pattern.size()));
         for (int round = 0; round < 4 && text.contains(u'$'); ++round)
@@ -163,62 +165,68 @@ public:
         m_tokens = text.split(u' ', Qt::SkipEmptyParts);
     }
 
-    std::vector<std::vector<Element>> sequences()
+    // Adds the pattern's nodes; returns its first node.
+    int compile(std::vector<Node> &nodes, int command)
     {
-        auto result = sequence();
+        m_nodes = &nodes;
+        m_command = command;
+        const int start = newNode();
+        const int end = sequence(start);
         Q_ASSERT(m_at == m_tokens.size());
-        return result;
+        nodes[std::size_t(end)].accept = true;
+        return start;
     }
 
 private:
-    using Sequences = std::vector<std::vector<Element>>;
-
-    static Sequences product(const Sequences &a, const Sequences &b)
+    int newNode()
     {
-        Sequences out;
-        for (const auto &x : a)
-            for (const auto &y : b) {
-                auto s = x;
-                s.insert(s.end(), y.begin(), y.end());
-                out.push_back(std::move(s));
-            }
-        return out;
+        m_nodes->push_back({});
+        m_nodes->back().command = m_command;
+        return int(m_nodes->size() - 1);
     }
 
-    Sequences sequence()
+    void link(int from, int to, Element e = {}, bool epsilon = false)
     {
-        Sequences result{{}};
+        (*m_nodes)[std::size_t(from)].edges.push_back({std::move(e), to, epsilon});
+    }
+
+    int sequence(int at)
+    {
         while (m_at < m_tokens.size()) {
-            const QString &t = m_tokens[m_at];
+            const QString t = m_tokens[m_at];
             if (t == u"]" || t == u"}" || t == u"|" || t.startsWith(u"}@"))
                 break;
             ++m_at;
             if (t == u"[") {
-                Sequences inner = sequence();
+                const int inner = sequence(at);
                 Q_ASSERT(m_tokens[m_at] == u"]");
                 ++m_at;
-                inner.push_back({}); // the words given first, then left out
-                result = product(result, inner);
+                const int join = newNode();
+                link(at, join, {}, true);
+                link(inner, join, {}, true);
+                at = join;
             } else if (t == u"{") {
-                Sequences alternatives;
+                const int join = newNode();
+                const std::size_t first = (*m_nodes)[std::size_t(at)].edges.size();
                 for (;;) {
-                    Sequences one = sequence();
-                    alternatives.insert(alternatives.end(), one.begin(), one.end());
-                    const QString &end = m_tokens[m_at++];
+                    link(sequence(at), join, {}, true);
+                    const QString end = m_tokens[m_at++];
                     if (end == u"|")
                         continue;
                     if (end.startsWith(u"}@")) // a captured choice of keywords
-                        for (auto &s : alternatives)
-                            if (!s.empty())
-                                s.front().capture = end.mid(2);
+                        for (std::size_t e = first; e < (*m_nodes)[std::size_t(at)].edges.size(); ++e)
+                            if (!(*m_nodes)[std::size_t(at)].edges[e].epsilon)
+                                (*m_nodes)[std::size_t(at)].edges[e].element.capture = end.mid(2);
                     break;
                 }
-                result = product(result, alternatives);
+                at = join;
             } else {
-                result = product(result, {{element(t)}});
+                const int next = newNode();
+                link(at, next, element(t));
+                at = next;
             }
         }
-        return result;
+        return at;
     }
 
     static Element element(const QString &t)
@@ -253,6 +261,8 @@ private:
 
     QStringList m_tokens;
     qsizetype m_at = 0;
+    std::vector<Node> *m_nodes = nullptr;
+    int m_command = -1;
 };
 
 struct ViewCapture {
@@ -272,48 +282,20 @@ struct Cli::Grammar {
         roots.fill(-1);
         for (const ModeDef &m : tables.modes) {
             modes[std::size_t(m.mode)] = &m;
-            roots[std::size_t(m.mode)] = newNode();
+            nodes.push_back({});
+            roots[std::size_t(m.mode)] = int(nodes.size() - 1);
         }
         for (std::size_t c = 0; c < tables.commands.size(); ++c) {
             const CommandDef &def = tables.commands[c];
-            const auto sequences = PatternReader(def.pattern, tables.macros).sequences();
-            for (const ModeDef &m : tables.modes) {
-                if (!(def.modes & in(m.mode)))
-                    continue;
-                for (const auto &s : sequences)
-                    insert(roots[std::size_t(m.mode)], s, int(c), platformBit(def.platform));
-            }
+            const int start = PatternCompiler(def.pattern, tables.macros).compile(nodes, int(c));
+            for (const ModeDef &m : tables.modes)
+                if (def.modes & in(m.mode))
+                    nodes[std::size_t(roots[std::size_t(m.mode)])].edges.push_back({{}, start, true});
         }
-    }
-
-    int newNode()
-    {
-        nodes.push_back({});
-        return int(nodes.size() - 1);
-    }
-
-    void insert(int node, const std::vector<Element> &sequence, int command, std::uint8_t platform)
-    {
-        for (const Element &e : sequence) {
-            if (nodes[std::size_t(node)].through < 0)
-                nodes[std::size_t(node)].through = command;
-            int next = -1;
-            for (Edge &edge : nodes[std::size_t(node)].edges)
-                if (edge.element == e) {
-                    next = edge.child;
-                    edge.platforms |= platform;
-                }
-            if (next < 0) {
-                next = newNode();
-                nodes[std::size_t(node)].edges.push_back({e, next, platform});
-            }
-            node = next;
-        }
-        if (nodes[std::size_t(node)].accept < 0)
-            nodes[std::size_t(node)].accept = command;
     }
 
     const ModeDef *mode(Mode m) const { return modes[std::size_t(m)]; }
+    QStringList firstKeywords(Mode m) const; // the keywords a command of the mode may start with
     const CommandDef &command(int c) const { return tables.commands[std::size_t(c)]; }
     bool cisco() const { return tables.vendor == Vendor::Cisco; }
 
@@ -523,152 +505,186 @@ struct Failure {
     QString word;
 };
 
-// Walks the keyword tree of one mode over the typed words, depth first, keywords before
-// arguments and in table order; the first complete reading wins. Without one, the
-// failure that got furthest.
+// Reads typed words against one mode's commands, word by word, as the device does: at
+// each word every keyword possible there, in any command, counts for abbreviations (an
+// exact keyword wins; else a prefix of exactly one); arguments are read by their type.
+// The first command in table order that the whole input completes wins; without one,
+// the failure that got furthest.
 class Walker {
 public:
     Walker(const Cli::Grammar &g, Mode mode, Platform platform, QStringView input)
-        : m_g(g), m_mode(mode), m_input(input), m_tokens(tokenize(input)),
-          m_platforms(platform == Platform::Unknown ? std::uint8_t(0xFF) : std::uint8_t(platformBit(Platform::Unknown) | platformBit(platform)))
+        : m_g(g), m_mode(mode), m_root(g.roots[std::size_t(mode)]), m_input(input), m_tokens(tokenize(input)),
+          m_platforms(platform == Platform::Unknown ? std::uint8_t(0xFF)
+                                                    : std::uint8_t(platformBit(Platform::Unknown) | platformBit(platform))),
+          m_negation(QString::fromLatin1(g.tables.negation.data(), qsizetype(g.tables.negation.size()))),
+          m_negatable(g.mode(mode)->negation)
     {
     }
 
-    bool run()
+    // Reads the first `limit` words (all when -1); true when the input is a whole command.
+    bool run(int limit = -1)
     {
-        const int root = m_g.roots[std::size_t(m_mode)];
-        if (root < 0 || m_tokens.empty()) {
-            m_failure = {Parse::Status::Incomplete, m_input.size(), {}};
+        const int n = int(m_tokens.size());
+        m_at.assign(std::size_t(n + 1), {});
+        m_states.clear();
+        add({m_root, false, -1, {}, false, {}, {}}, 0);
+        const int last = limit < 0 ? n : limit;
+        for (int ti = 0; ti < last; ++ti)
+            if (!m_at[std::size_t(ti)].empty())
+                advance(ti);
+        if (limit >= 0)
+            return false;
+        if (n == 0) {
+            fail(Parse::Status::Incomplete, m_input.size());
             return false;
         }
-        walk(root, 0, false, false);
-        return m_found;
+        // the first command in table order that may end here
+        int bestState = -1, bestNode = -1, bestCommand = -1;
+        for (const auto &[node, state] : closure(n)) {
+            const Node &nd = m_g.nodes[std::size_t(node)];
+            const bool negated = m_states[std::size_t(state)].negated;
+            const bool argumentNext = std::any_of(nd.edges.begin(), nd.edges.end(),
+                                                  [](const Edge &e) { return !e.epsilon && !e.element.keyword; });
+            const bool ends = nd.accept || (negated && node != m_root && nd.command >= 0 && argumentNext);
+            if (ends && (bestCommand < 0 || nd.command < bestCommand)) {
+                bestState = state;
+                bestNode = node;
+                bestCommand = nd.command;
+            }
+        }
+        if (bestCommand < 0) {
+            if (!m_at[std::size_t(n)].empty())
+                fail(Parse::Status::Incomplete, m_input.size());
+            return false;
+        }
+        succeed(bestState, bestNode);
+        return true;
+    }
+
+    // After run(limit): the nodes reached, and whether by a "no" / "undo" form.
+    std::vector<std::pair<int, bool>> reached(int limit) const
+    {
+        std::vector<std::pair<int, bool>> out;
+        for (const auto &[node, state] : closure(limit))
+            out.push_back({node, m_states[std::size_t(state)].negated});
+        return out;
     }
 
     const Failure &failure() const { return m_failure; }
-    Parse result() const { return m_result; }
+    const Parse &result() const { return m_result; }
     int tokenCount() const { return int(m_tokens.size()); }
 
 private:
-    void fail(Parse::Status status, qsizetype column, QString word = {})
+    struct State {
+        int node;
+        bool negated;
+        int parent; // index in m_states, -1 for the first
+        QString word;
+        bool argument;
+        QString capture;
+        std::vector<std::pair<QString, qsizetype>> interfaces;
+    };
+
+    bool allowed(int node) const
     {
-        if (column > m_failure.column)
-            m_failure = {status, column, std::move(word)};
+        const int c = m_g.nodes[std::size_t(node)].command;
+        return c < 0 || (platformBit(m_g.command(c).platform) & m_platforms);
     }
 
-    void succeed(int command, bool negated)
+    void add(State s, int ti)
     {
-        m_found = true;
-        m_result.status = Parse::Status::Ok;
-        m_result.words = m_words;
-        m_result.arguments = m_arguments;
-        m_result.captures = m_captures;
-        m_result.command = command;
-        m_result.negated = negated;
-        m_result.matchedIn = m_mode;
-        m_result.column = m_input.size();
+        for (int i : m_at[std::size_t(ti)])
+            if (m_states[std::size_t(i)].node == s.node && m_states[std::size_t(i)].negated == s.negated)
+                return;
+        m_states.push_back(std::move(s));
+        m_at[std::size_t(ti)].push_back(int(m_states.size() - 1));
     }
 
-    void walk(int n, int ti, bool negated, bool afterNegation)
+    // The nodes reachable from the states at word ti without a word: (node, state).
+    std::vector<std::pair<int, int>> closure(int ti) const
     {
-        const Node &node = m_g.nodes[std::size_t(n)];
-        const bool atRoot = n == m_g.roots[std::size_t(m_mode)];
-        if (ti == int(m_tokens.size())) {
-            if (node.accept >= 0 && (platformBit(m_g.command(node.accept).platform) & m_platforms)) {
-                succeed(node.accept, negated);
-                return;
+        std::vector<std::pair<int, int>> out;
+        std::vector<std::pair<int, bool>> seen;
+        for (int state : m_at[std::size_t(ti)]) {
+            const bool negated = m_states[std::size_t(state)].negated;
+            std::vector<int> stack{m_states[std::size_t(state)].node};
+            while (!stack.empty()) {
+                const int node = stack.back();
+                stack.pop_back();
+                if (!allowed(node) || std::find(seen.begin(), seen.end(), std::pair(node, negated)) != seen.end())
+                    continue;
+                seen.push_back({node, negated});
+                out.push_back({node, state});
+                const auto &edges = m_g.nodes[std::size_t(node)].edges;
+                for (auto e = edges.rbegin(); e != edges.rend(); ++e)
+                    if (e->epsilon)
+                        stack.push_back(e->to);
             }
-            // "no" / "undo" forms may leave out the arguments and what follows them.
-            const bool argumentNext = std::any_of(node.edges.begin(), node.edges.end(),
-                                                  [](const Edge &e) { return !e.element.keyword; });
-            if (negated && !atRoot && argumentNext) {
-                succeed(node.through, negated);
-                return;
-            }
-            fail(Parse::Status::Incomplete, m_input.size());
-            return;
         }
+        return out;
+    }
+
+    void advance(int ti)
+    {
+        const auto reach = closure(ti);
         const Token &token = m_tokens[std::size_t(ti)];
         const QStringView t = token.text;
-
-        // Keywords: an exact one wins; else a prefix of exactly one.
-        std::vector<const Edge *> exact, prefix;
-        QStringList prefixWords;
-        const bool negatable = atRoot && !negated && m_g.mode(m_mode)->negation;
-        const QString negation = QString::fromLatin1(m_g.tables.negation.data(), qsizetype(m_g.tables.negation.size()));
-        bool negationExact = false, negationPrefix = false;
-        if (negatable) {
-            negationExact = t.compare(negation, Qt::CaseInsensitive) == 0;
-            negationPrefix = !negationExact && startsWithNoCase(negation, t);
-            if (negationPrefix)
-                prefixWords << negation;
-        }
-        for (const Edge &e : node.edges) {
-            if (!e.element.keyword || !(e.platforms & m_platforms))
-                continue;
-            if (e.element.word.compare(t, Qt::CaseInsensitive) == 0)
-                exact.push_back(&e);
-            else if (startsWithNoCase(e.element.word, t)) {
-                prefix.push_back(&e);
-                if (!prefixWords.contains(e.element.word))
-                    prefixWords << e.element.word;
+        QStringList exact, prefix;
+        bool negationHere = false;
+        for (const auto &[node, state] : reach) {
+            if (node == m_root && m_negatable && !m_states[std::size_t(state)].negated) {
+                negationHere = true;
+                if (m_negation.compare(t, Qt::CaseInsensitive) == 0)
+                    exact << m_negation;
+                else if (startsWithNoCase(m_negation, t) && !prefix.contains(m_negation))
+                    prefix << m_negation;
+            }
+            for (const Edge &e : m_g.nodes[std::size_t(node)].edges) {
+                if (e.epsilon || !e.element.keyword)
+                    continue;
+                if (e.element.word.compare(t, Qt::CaseInsensitive) == 0)
+                    exact << e.element.word;
+                else if (startsWithNoCase(e.element.word, t) && !prefix.contains(e.element.word))
+                    prefix << e.element.word;
             }
         }
-        bool ambiguous = false;
-        std::vector<const Edge *> chosen;
-        bool takeNegation = false;
-        if (!exact.empty() || negationExact) {
-            chosen = exact;
-            takeNegation = negationExact;
-        } else if (prefixWords.size() == 1) {
-            chosen = prefix;
-            takeNegation = negationPrefix;
-        } else if (prefixWords.size() > 1) {
-            ambiguous = true;
-        }
-        bool advanced = false;
-        if (takeNegation) {
-            advanced = true;
-            m_words << negation;
-            walk(n, ti + 1, true, true);
-            m_words.removeLast();
-            if (m_found)
-                return;
-        }
-        for (const Edge *e : chosen) {
-            advanced = true;
-            m_words << e->element.word;
-            if (!e->element.capture.isEmpty())
-                m_captures.push_back({e->element.capture, e->element.word});
-            walk(e->child, ti + 1, negated, false);
-            if (!e->element.capture.isEmpty())
-                m_captures.pop_back();
-            m_words.removeLast();
-            if (m_found)
-                return;
-        }
-        bool argumentHere = false;
-        for (const Edge &e : node.edges) {
-            if (e.element.keyword || !(e.platforms & m_platforms))
-                continue;
-            argumentHere = true;
-            for (auto &[end, canonical] : m_g.matchArgument(e.element, m_tokens, ti, m_input)) {
-                advanced = true;
-                m_words << canonical;
-                m_arguments << canonical;
-                if (!e.element.capture.isEmpty())
-                    m_captures.push_back({e.element.capture, canonical});
-                walk(e.child, end, negated, false);
-                if (!e.element.capture.isEmpty())
-                    m_captures.pop_back();
-                m_words.removeLast();
-                m_arguments.removeLast();
-                if (m_found)
-                    return;
+        QString chosen;
+        const bool ambiguous = exact.isEmpty() && prefix.size() > 1;
+        if (!exact.isEmpty())
+            chosen = exact.front();
+        else if (prefix.size() == 1)
+            chosen = prefix.front();
+        bool produced = false;
+        for (const auto &[node, state] : reach) {
+            const bool negated = m_states[std::size_t(state)].negated;
+            if (!chosen.isEmpty() && chosen == m_negation && node == m_root && !negated) {
+                add({m_root, true, state, m_negation, false, {}, {}}, ti + 1);
+                produced = true;
+            }
+            for (const Edge &e : m_g.nodes[std::size_t(node)].edges) {
+                if (e.epsilon || !allowed(e.to))
+                    continue;
+                if (e.element.keyword) {
+                    if (!chosen.isEmpty() && e.element.word == chosen) {
+                        add({e.to, negated, state, e.element.word, false, e.element.capture, {}}, ti + 1);
+                        produced = true;
+                    }
+                    continue;
+                }
+                for (auto &[end, canonical] : m_g.matchArgument(e.element, m_tokens, ti, m_input)) {
+                    std::vector<std::pair<QString, qsizetype>> interfaces;
+                    if (e.element.type == ArgType::If || e.element.type == ArgType::IfRange || e.element.type == ArgType::Ports)
+                        for (int k = ti; k < end; ++k) // each interface named: a type and a number
+                            if (auto [ifEnd, ifName] = m_g.matchInterface(m_tokens, k); ifEnd > 0) {
+                                interfaces.push_back({ifName, m_tokens[std::size_t(k)].pos});
+                                k = ifEnd - 1;
+                            }
+                    add({e.to, negated, state, canonical, true, e.element.capture, std::move(interfaces)}, end);
+                    produced = true;
+                }
             }
         }
-        Q_UNUSED(afterNegation);
-        if (advanced)
+        if (produced)
             return;
         if (ambiguous) {
             fail(Parse::Status::Ambiguous, token.pos, t.toString());
@@ -676,27 +692,67 @@ private:
         }
         // The first wrong character: after the longest start of a keyword possible here.
         qsizetype longest = 0;
-        for (const Edge &e : node.edges)
-            if (e.element.keyword && (e.platforms & m_platforms))
-                longest = std::max(longest, commonPrefix(t, e.element.word));
-        if (negatable)
-            longest = std::max(longest, commonPrefix(t, negation));
+        bool argumentHere = false, endHere = false;
+        for (const auto &[node, state] : reach) {
+            const Node &nd = m_g.nodes[std::size_t(node)];
+            endHere = endHere || nd.accept;
+            for (const Edge &e : nd.edges) {
+                if (e.epsilon)
+                    continue;
+                if (e.element.keyword)
+                    longest = std::max(longest, commonPrefix(t, e.element.word));
+                else
+                    argumentHere = true;
+            }
+        }
+        if (negationHere)
+            longest = std::max(longest, commonPrefix(t, m_negation));
         Parse::Status status = Parse::Status::Invalid;
         if (longest == 0 && argumentHere)
             status = Parse::Status::WrongParameter;
-        else if (longest == 0 && node.accept >= 0)
+        else if (longest == 0 && endHere)
             status = Parse::Status::TooMany;
         fail(status, token.pos + longest);
     }
 
+    void fail(Parse::Status status, qsizetype column, QString word = {})
+    {
+        if (column > m_failure.column)
+            m_failure = {status, column, std::move(word)};
+    }
+
+    void succeed(int state, int node)
+    {
+        m_result = {};
+        m_result.status = Parse::Status::Ok;
+        m_result.command = m_g.nodes[std::size_t(node)].command;
+        m_result.negated = m_states[std::size_t(state)].negated;
+        m_result.matchedIn = m_mode;
+        m_result.column = m_input.size();
+        std::vector<const State *> path;
+        for (int i = state; i >= 0 && m_states[std::size_t(i)].parent >= 0; i = m_states[std::size_t(i)].parent)
+            path.push_back(&m_states[std::size_t(i)]);
+        for (auto it = path.rbegin(); it != path.rend(); ++it) {
+            const State &st = **it;
+            m_result.words << st.word;
+            if (st.argument)
+                m_result.arguments << st.word;
+            if (!st.capture.isEmpty())
+                m_result.captures.push_back({st.capture, st.word});
+            m_result.interfaces.insert(m_result.interfaces.end(), st.interfaces.begin(), st.interfaces.end());
+        }
+    }
+
     const Cli::Grammar &m_g;
     Mode m_mode;
+    int m_root;
     QStringView m_input;
     std::vector<Token> m_tokens;
-    QStringList m_words, m_arguments;
-    std::vector<std::pair<QString, QString>> m_captures;
     std::uint8_t m_platforms;
-    bool m_found = false;
+    QString m_negation;
+    bool m_negatable;
+    std::vector<State> m_states;
+    std::vector<std::vector<int>> m_at; // the states at each word
     Parse m_result;
     Failure m_failure;
 };
@@ -856,7 +912,7 @@ Parse Cli::parse(const DeviceState &state, QStringView input) const
                     return exec;
                 }
             }
-            return p;
+            return checked(state, std::move(p));
         }
         if (walker.failure().column > best.column)
             best = walker.failure();
@@ -871,11 +927,86 @@ Parse Cli::parse(const DeviceState &state, QStringView input) const
     return out;
 }
 
+namespace {
+
+QString captured(const Parse &p, QStringView name)
+{
+    for (const auto &[n, v] : p.captures)
+        if (n == name)
+            return v;
+    return {};
+}
+
+// "FastEthernet0/1.2": its type, and how many numbers its slot/port has (2).
+std::pair<QStringView, qsizetype> interfaceShape(QStringView name)
+{
+    qsizetype i = 0;
+    while (i < name.size() && (isLetter(name[i]) || name[i] == u'-'))
+        ++i;
+    QStringView number = name.sliced(i);
+    if (const qsizetype dot = number.indexOf(u'.'); dot >= 0)
+        number = number.first(dot);
+    return {name.first(i), number.count(u'/') + 1};
+}
+
+} // namespace
+
+// A command the grammar accepts, held against what the session has shown of the device.
+Parse Cli::checked(const DeviceState &state, Parse p) const
+{
+    if (p.negated)
+        return p;
+    QStringList known = state.interfaces;
+    if (state.mode == Mode::Interface || state.mode == Mode::Subinterface || state.mode == Mode::InterfaceView)
+        known << state.view;
+    for (const auto &[name, column] : p.interfaces) {
+        const auto [type, depth] = interfaceShape(name);
+        for (const QString &k : known) {
+            const auto [knownType, knownDepth] = interfaceShape(k);
+            if (knownType.compare(type, Qt::CaseInsensitive) == 0 && knownDepth != depth) {
+                Parse bad;
+                bad.status = Parse::Status::NoSuchInterface;
+                bad.column = column;
+                bad.note = QStringLiteral("the device's %1 interfaces are numbered like %2").arg(type, k);
+                return bad;
+            }
+        }
+    }
+    if (state.addresses.empty())
+        return p;
+    auto covers = [&](quint32 ip, quint32 wildcard) {
+        return std::any_of(state.addresses.begin(), state.addresses.end(),
+                           [&](const auto &a) { return (a.first & ~wildcard) == (ip & ~wildcard); });
+    };
+    if (const QString via = captured(p, u"via"); !via.isEmpty()) {
+        const quint32 hop = *parseIp(via);
+        const bool connected = std::any_of(state.addresses.begin(), state.addresses.end(), [&](const auto &a) {
+            return (a.first & a.second) == (hop & a.second) && a.first != hop;
+        });
+        if (!connected) {
+            p.status = Parse::Status::Ineffective;
+            p.note = QStringLiteral("the next hop %1 is on none of the device's networks: the route is never used").arg(via);
+        }
+    }
+    if (const QString net = captured(p, u"net"), wild = captured(p, u"wild"); !net.isEmpty() && !wild.isEmpty()) {
+        if (!covers(*parseIp(net), *parseIp(wild))) {
+            p.status = Parse::Status::Ineffective;
+            p.note = QStringLiteral("%1 %2 covers none of the device's addresses: no interface takes part").arg(net, wild);
+        }
+    }
+    return p;
+}
+
 DeviceState Cli::after(const DeviceState &state, const Parse &p) const
 {
     DeviceState s = state;
-    if (!p.ok())
+    if (!p.accepted())
         return s;
+    for (const auto &[name, column] : p.interfaces)
+        if (!s.interfaces.contains(name))
+            s.interfaces << name;
+    if (const QString addr = captured(p, u"addr"), mask = captured(p, u"mask"); !p.negated && !addr.isEmpty() && !mask.isEmpty())
+        s.addresses.push_back({*parseIp(addr), *parseIp(mask)});
     if (p.matchedIn != state.mode) {
         s.mode = p.matchedIn;
         s.view = p.matchedIn == Mode::OspfView ? state.view.first(std::max(state.view.indexOf(QStringLiteral("-area-")), qsizetype(0)))
@@ -913,7 +1044,21 @@ DeviceState Cli::after(const DeviceState &state, const Parse &p) const
     return s;
 }
 
-bool Cli::printsOutput(const Parse &p) const { return p.ok() && d->command(p.command).output; }
+bool Cli::printsOutput(const Parse &p) const { return p.accepted() && d->command(p.command).output; }
+
+bool Cli::printsOutput(QStringView input) const
+{
+    const std::vector<Token> tokens = tokenize(input);
+    if (tokens.empty())
+        return false;
+    for (const CommandDef &c : d->tables.commands) {
+        const std::string_view first = c.pattern.substr(0, c.pattern.find(' '));
+        if (c.output && first.find_first_of("{[<$") == std::string_view::npos
+            && startsWithNoCase(QString::fromLatin1(first.data(), qsizetype(first.size())), tokens.front().text))
+            return true;
+    }
+    return false;
+}
 
 QString Cli::errorMessage(const Parse &p, qsizetype promptWidth) const
 {
@@ -923,6 +1068,8 @@ QString Cli::errorMessage(const Parse &p, qsizetype promptWidth) const
         switch (p.status) {
         case S::Ok: return {};
         case S::Incomplete: return QStringLiteral("% Incomplete command.");
+        case S::Ineffective: return QStringLiteral("% Accepted, but ") + p.note + u'.';
+        case S::NoSuchInterface: return marker + QStringLiteral("% Invalid input detected at '^' marker.");
         case S::Ambiguous: return QStringLiteral("% Ambiguous command:  \"%1\"").arg(p.ambiguousWord);
         case S::UnknownHost:
             return QStringLiteral("% Unknown command or computer name, or unable to find computer address");
@@ -934,6 +1081,8 @@ QString Cli::errorMessage(const Parse &p, qsizetype promptWidth) const
     switch (p.status) {
     case S::Ok: return {};
     case S::Incomplete: return marker + QStringLiteral("% Incomplete command found at '^' position.");
+    case S::Ineffective: return QStringLiteral("% Accepted, but ") + p.note + u'.';
+    case S::NoSuchInterface: return marker + QStringLiteral("% Wrong parameter found at '^' position.");
     case S::Ambiguous: return marker + QStringLiteral("% Ambiguous command found at '^' position.");
     case S::WrongParameter: return marker + QStringLiteral("% Wrong parameter found at '^' position.");
     case S::TooMany: return marker + QStringLiteral("% Too many parameters found at '^' position.");
@@ -974,36 +1123,6 @@ QString placeholder(const Element &e, bool cisco)
     return {};
 }
 
-// The nodes the complete words of the input lead to, by every reading.
-void reach(const Cli::Grammar &g, Mode mode, int n, const std::vector<Token> &tokens, int ti, int upTo, bool negated,
-           QStringView input, std::vector<std::pair<int, bool>> &out)
-{
-    if (ti == upTo) {
-        out.push_back({n, negated});
-        return;
-    }
-    const Node &node = g.nodes[std::size_t(n)];
-    const QStringView t = tokens[std::size_t(ti)].text;
-    const QString negation = QString::fromLatin1(g.tables.negation.data(), qsizetype(g.tables.negation.size()));
-    if (n == g.roots[std::size_t(mode)] && !negated && g.mode(mode)->negation && startsWithNoCase(negation, t))
-        reach(g, mode, n, tokens, ti + 1, upTo, true, input, out);
-    std::vector<const Edge *> exact, prefix;
-    for (const Edge &e : node.edges) {
-        if (!e.element.keyword) {
-            for (auto &[end, canonical] : g.matchArgument(e.element, tokens, ti, input))
-                if (end <= upTo)
-                    reach(g, mode, e.child, tokens, end, upTo, negated, input, out);
-            continue;
-        }
-        if (e.element.word.compare(t, Qt::CaseInsensitive) == 0)
-            exact.push_back(&e);
-        else if (startsWithNoCase(e.element.word, t))
-            prefix.push_back(&e);
-    }
-    for (const Edge *e : exact.empty() ? prefix : exact)
-        reach(g, mode, e->child, tokens, ti + 1, upTo, negated, input, out);
-}
-
 } // namespace
 
 QStringList Cli::help(const DeviceState &state, QStringView input) const
@@ -1014,26 +1133,25 @@ QStringList Cli::help(const DeviceState &state, QStringView input) const
     const std::vector<Token> tokens = tokenize(input);
     const bool next = input.isEmpty() || isBlank(input.back());
     const int complete = int(tokens.size()) - (next ? 0 : 1);
-    std::vector<std::pair<int, bool>> nodes;
-    reach(*d, state.mode, d->roots[std::size_t(state.mode)], tokens, 0, complete, false, input, nodes);
+    Walker walker(*d, state.mode, state.platform, input);
+    walker.run(complete);
     const QString partial = next ? QString() : tokens.back().text.toString();
     const QString negation = QString::fromLatin1(d->tables.negation.data(), qsizetype(d->tables.negation.size()));
+    const int root = d->roots[std::size_t(state.mode)];
     bool cr = false;
-    for (auto [n, negated] : nodes) {
+    for (auto [n, negated] : walker.reached(complete)) {
         const Node &node = d->nodes[std::size_t(n)];
-        if (n == d->roots[std::size_t(state.mode)] && !negated && d->mode(state.mode)->negation
-            && startsWithNoCase(negation, partial) && !out.contains(negation))
+        if (n == root && !negated && d->mode(state.mode)->negation && startsWithNoCase(negation, partial)
+            && !out.contains(negation))
             out << negation;
         for (const Edge &e : node.edges) {
-            QString word = e.element.keyword ? e.element.word : placeholder(e.element, d->cisco());
-            if (e.element.keyword && !startsWithNoCase(e.element.word, partial))
+            if (e.epsilon || (e.element.keyword && !startsWithNoCase(e.element.word, partial)) || (!e.element.keyword && !next))
                 continue;
-            if (!e.element.keyword && !next)
-                continue;
+            const QString word = e.element.keyword ? e.element.word : placeholder(e.element, d->cisco());
             if (!out.contains(word))
                 out << word;
         }
-        if (next && complete > 0 && (node.accept >= 0 || negated))
+        if (next && complete > 0 && node.accept)
             cr = true;
     }
     std::sort(out.begin(), out.end());
@@ -1218,13 +1336,33 @@ Mode Cli::startingMode(QStringView firstCommand, Platform platform) const
     return Mode::None;
 }
 
+QStringList Cli::Grammar::firstKeywords(Mode m) const
+{
+    QStringList words;
+    std::vector<int> stack{roots[std::size_t(m)]}, seen;
+    while (!stack.empty()) {
+        const int n = stack.back();
+        stack.pop_back();
+        if (std::find(seen.begin(), seen.end(), n) != seen.end())
+            continue;
+        seen.push_back(n);
+        for (const Edge &e : nodes[std::size_t(n)].edges) {
+            if (e.epsilon)
+                stack.push_back(e.to);
+            else if (e.element.keyword && !words.contains(e.element.word))
+                words << e.element.word;
+        }
+    }
+    return words;
+}
+
 bool Cli::startsCommand(QStringView word) const
 {
     if (word.isEmpty())
         return false;
     for (const ModeDef &m : d->tables.modes)
-        for (const Edge &e : d->nodes[std::size_t(d->roots[std::size_t(m.mode)])].edges)
-            if (e.element.keyword && startsWithNoCase(e.element.word, word))
+        for (const QString &k : d->firstKeywords(m.mode))
+            if (startsWithNoCase(k, word))
                 return true;
     const QString negation = QString::fromLatin1(d->tables.negation.data(), qsizetype(d->tables.negation.size()));
     return word.compare(negation, Qt::CaseInsensitive) == 0;
@@ -1264,8 +1402,8 @@ bool Cli::misspellsCommand(QStringView word, Mode mode) const
         if (!((c >= u'a' && c <= u'z') || c == u'-'))
             return false;
     for (const ModeDef *m = d->mode(mode); m; m = m->parent == Mode::None ? nullptr : d->mode(m->parent))
-        for (const Edge &e : d->nodes[std::size_t(d->roots[std::size_t(m->mode)])].edges)
-            if (e.element.keyword && e.element.word.size() >= 4 && distance(word, e.element.word) <= (word.size() >= 8 ? 2 : 1))
+        for (const QString &k : d->firstKeywords(m->mode))
+            if (k.size() >= 4 && distance(word, k) <= (word.size() >= 8 ? 2 : 1))
                 return true;
     return false;
 }

@@ -86,6 +86,12 @@ struct DeviceState {
     QString view;     // the part of a Huawei view's prompt after the name ("Ethernet0/1", "vlan2",
                       // "ospf-1-area-0.0.0.0"); for Cisco, what the mode configures ("ospf 1")
     Platform platform = Platform::Unknown;
+    // What the session has shown of the device so far: its interfaces (canonical names) and
+    // its addresses, so that a command naming an interface it cannot have, a static route
+    // through no network of its own or an OSPF network statement covering none of its
+    // addresses can be told.
+    QStringList interfaces;
+    std::vector<std::pair<quint32, quint32>> addresses; // address, mask
 
     QString prompt() const;
     bool operator==(const DeviceState &) const = default;
@@ -101,6 +107,8 @@ struct Parse {
         WrongParameter, // Huawei: an argument of the wrong form
         TooMany,        // Huawei: words after a complete command
         UnknownHost,    // Cisco EXEC: one unknown word, taken for a host to connect to
+        NoSuchInterface,// an interface the device does not have (numbered otherwise than its own)
+        Ineffective,    // taken, but to no effect: a next hop or an OSPF network on none of its networks
     };
     Status status = Status::Invalid;
     qsizetype column = 0;  // where the device puts its '^': the first wrong character, or the input's end
@@ -110,9 +118,12 @@ struct Parse {
     Mode matchedIn = Mode::None; // Ok: the mode whose command it is (the current one or a parent)
     bool negated = false;        // Ok: "no" / "undo" form
     bool stub = false;           // Ok: a command the tables know by its first word only
+    QString note;                // Ineffective: why
+    std::vector<std::pair<QString, qsizetype>> interfaces; // the interfaces named, with their columns
     int command = -1;            // Ok: index of the command in its vendor's table
     std::vector<std::pair<QString, QString>> captures; // Ok: arguments captured by name in the tables
     bool ok() const { return status == Status::Ok; }
+    bool accepted() const { return status == Status::Ok || status == Status::Ineffective; } // the device takes it
     QString canonical() const { return words.join(u' '); }
 };
 
@@ -128,8 +139,10 @@ public:
     Parse parse(const DeviceState &state, QStringView input) const;
     // The state after a command the device accepted in state.
     DeviceState after(const DeviceState &state, const Parse &parse) const;
-    // True when the device prints something after the command (display, show, ping...).
+    // True when the device prints something after the command (display, show, ping...);
+    // for a command it rejects, when its first word is that of such a command.
     bool printsOutput(const Parse &parse) const;
+    bool printsOutput(QStringView input) const;
     // The device's own message for a rejected command, one or two lines: the '^' marker
     // line (indented by promptWidth, the prompt's length) and the error line.
     QString errorMessage(const Parse &parse, qsizetype promptWidth) const;
@@ -164,6 +177,7 @@ public:
 
 private:
     explicit Cli(Vendor vendor);
+    Parse checked(const DeviceState &state, Parse p) const;
     std::unique_ptr<Grammar> d;
 };
 

@@ -1,23 +1,30 @@
-// "复制命令": the lines of a text box as bare commands, ready to paste into a device's
-// console. Pure text in, text out; the text box only puts the result on the clipboard.
+// "复制命令": the commands of a text box as the session model reads them, ready to paste
+// into a device's console. Only commands go: no prompt, no comment, no device output, no
+// heading. A copy that spans several devices gives each device's commands under a comment
+// line naming it, in that vendor's comment form ("! R1", "# RouterA"), so that a paste into
+// one device shows at once that it holds another's.
 #pragma once
 
+#include "core/session.h"
+
 #include <QString>
-#include <QStringList>
-#include <QStringView>
 
 namespace labguide {
 
-// The commands among the given lines (separated by LF or CR LF), one per command line in
-// their order: prompts (Cisco "R1(config-if)#", "Switch>", Huawei "[RouterA-Serial0/0]",
-// "<Quidway>", at any nesting) and indentation removed, comments ("//…", "'…", "!…" and
-// a trailing Chinese note) cut off. Lines that are no command (headings, notes, device
-// output, blank lines) are left out. A line without a prompt counts as a command when it
-// starts with a command word of either vendor.
-QStringList bareCommands(QStringView lines);
+struct CommandCopy {
+    QString text;     // for the clipboard, one command a line; empty when there is nothing to copy
+    int commands = 0; // how many commands it holds
+    QStringList devices; // the devices they are typed on, in their order
+};
 
-// True when a command keeps the Chinese that follows it (a free-text argument such as an
-// interface description), so that such text is not taken for a comment.
-bool keepsFreeText(QStringView command);
+// The commands among the lines first to last (from 1) of a text.
+CommandCopy copyCommands(const SessionText &text, int first, int last);
+
+// The commands of the device session a line stands in; from a line outside every session,
+// those of the next session below it, else of the last one above.
+CommandCopy copySession(const SessionText &text, int line);
+
+// The comment line that names the device of a session, in its vendor's comment form.
+QString deviceComment(const SessionText &text, const Session &session);
 
 } // namespace labguide

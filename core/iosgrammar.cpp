@@ -127,7 +127,7 @@ constexpr CommandDef commands[] = {
     {in(Config), "ipv6 unicast-routing"},
     {in(Config), "ip {routing|cef|classless|subnet-zero|domain-lookup|http server}"},
     {in(Config), "ip {domain-name <word>|host <word> <ip>|default-gateway <ip>|name-server <ip>}"},
-    {in(Config), "ip route <ip> <mask> {<ip>|<if> [<ip>]} [<num:1-255>] [permanent]"},
+    {in(Config), "ip route <ip> <mask> {<ip@via>|<if> [<ip@via>]} [<num:1-255>] [permanent]"},
     {in(Config), "ip nat inside source {list {<num:1-199>|<word>} {pool <word>|interface <if>} [overload]|static <ip> <ip>}"},
     {in(Config), "ip nat outside source static <ip> <ip>"},
     {in(Config), "ip nat inside destination list {<num:1-199>|<word>} pool <word>"},
@@ -157,7 +157,7 @@ constexpr CommandDef commands[] = {
                  "|route-map|scheduler|snmp-server|tacacs-server} [<line>]", Stay, None, {}, false, {}, true},
 
     // interfaces
-    {interfaces, "ip address <ip> <mask> [secondary]"},
+    {interfaces, "ip address <ip@addr> <mask@mask> [secondary]"},
     {interfaces, "shutdown"},
     {interfaces, "description <line>"},
     {interfaces, "ip access-group {<num:1-199>|<word>} {in|out}"},
@@ -214,7 +214,7 @@ constexpr CommandDef commands[] = {
     {in(RouterRip), "{neighbor <ip>|distance <num:1-255>|timers basic <num> <num> <num> <num>}"},
     {in(RouterRip, RouterOspf), "passive-interface {default|<if>}"},
     {in(RouterRip), "default-information originate"},
-    {in(RouterOspf), "network <ip> <wild> area <area>"},
+    {in(RouterOspf), "network <ip@net> <wild@wild> area <area>"},
     {in(RouterOspf), "area <area> {stub [no-summary]|nssa [{no-summary|default-information-originate|no-redistribution}]"
                      "|range <ip> <mask>|virtual-link <ip>|authentication [message-digest]|default-cost <num:0-16777215>}"},
     {in(RouterOspf), "router-id <ip>"},

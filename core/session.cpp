@@ -204,6 +204,22 @@ void splitComment(QStringView text, qsizetype from, bool freeText, qsizetype &co
 }
 
 // Chinese (or a note in parentheses) written right after the last word: prose, not a command.
+// A host's command keeps its punctuation (quotes); its comment is the Chinese after it.
+void splitHostComment(QStringView text, qsizetype from, qsizetype &commandEnd, qsizetype &commentStart)
+{
+    commentStart = -1;
+    for (qsizetype i = from; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if ((c >= 0x4E00 && c <= 0x9FFF) || c == u'（' || (c == u'/' && i + 1 < text.size() && text[i + 1] == u'/')) {
+            commentStart = (i > from && text[i - 1] == u'(') ? i - 1 : i;
+            break;
+        }
+    }
+    commandEnd = commentStart < 0 ? text.size() : commentStart;
+    while (commandEnd > from && isBlank(text[commandEnd - 1]))
+        --commandEnd;
+}
+
 bool chineseGlued(QStringView text, qsizetype commandEnd, qsizetype commentStart)
 {
     return commentStart >= 0 && commentStart == commandEnd && commandEnd < text.size()
@@ -277,6 +293,11 @@ QString headingName(QStringView t)
     return {};
 }
 
+// The modes a device is in when a user sits down at it: another name there is another device.
+bool isTopMode(Mode m) { return m == Mode::UserExec || m == Mode::PrivExec || m == Mode::UserView; }
+
+// The kind of device a name suggests, for the name a device without one has ("Switch" or
+// "Router"); it decides nothing else: the labs' "switches" are often routers' switch modules.
 Platform platformOf(QStringView name)
 {
     static const QRegularExpression switchName(QStringLiteral("sw|switch|^s\\d"), QRegularExpression::CaseInsensitiveOption);
@@ -360,8 +381,11 @@ private:
     void belong(SessionLine &line)
     {
         line.session = m_session;
-        if (Session *s = current())
+        if (Session *s = current()) {
             s->lastLine = line.number;
+            if (line.kind == LineKind::Command || line.kind == LineKind::BareCommand)
+                s->steps.push_back(line.number);
+        }
     }
 
     void soften()
@@ -391,7 +415,10 @@ private:
     void takeCommand(SessionLine &line, qsizetype from, const DeviceState &state)
     {
         qsizetype end = 0, comment = -1;
-        splitComment(line.text, from, false, end, comment);
+        if (state.vendor == Vendor::Host)
+            splitHostComment(line.text, from, end, comment);
+        else
+            splitComment(line.text, from, false, end, comment);
         QString command = line.text.sliced(from, end - from);
         if ((state.vendor == Vendor::Cisco || state.vendor == Vendor::Huawei) && comment >= 0) {
             // a free-text argument (a description) keeps its Chinese
@@ -424,15 +451,18 @@ private:
         }
         const Cli &cli = Cli::of(m_state.vendor);
         line.parse = cli.parse(m_state, line.command);
-        if (line.parse.ok()) {
+        if (line.parse.accepted()) {
             line.after = line.parse.stub ? m_state : cli.after(m_state, line.parse);
             m_output = cli.printsOutput(line.parse);
             if (line.parse.stub) {
                 line.fault = Fault::NotDescribed;
                 line.problem = QStringLiteral("\"%1\": a command the grammar tables do not describe").arg(line.command);
+            } else if (!line.parse.ok()) {
+                line.fault = Fault::Ineffective;
+                line.problem = QStringLiteral("\"%1\": taken, but %2").arg(line.command, line.parse.note);
             }
         } else {
-            m_output = false;
+            m_output = cli.printsOutput(line.command); // what the text shows after it is still its output
             line.fault = Fault::Rejected;
             line.problem = rejection(cli, line.parse, line.command);
         }
@@ -468,7 +498,7 @@ private:
             return;
         }
         const QStringView body = t.sliced(indent);
-        if (m_output) {
+        if (m_output && isAscii(body[0])) {
             line.kind = LineKind::Output;
             belong(line);
             return;
@@ -517,8 +547,14 @@ private:
         if (vendor == Vendor::Host) {
             shown.vendor = Vendor::Host;
             shown.mode = Mode::Shell;
+            // the computer's name: PCA of [root@PCA ~]#; a shell without one (netsh, C:\>) by its own name
             const qsizetype at = x.written.indexOf(u'@'), blank = x.written.indexOf(u' ');
-            shown.name = at > 0 && blank > at ? x.written.sliced(at + 1, blank - at - 1) : x.written.chopped(1);
+            if (at > 0 && blank > at)
+                shown.name = x.written.sliced(at + 1, blank - at - 1);
+            else if (x.written.startsWith(QStringLiteral("netsh")))
+                shown.name = QStringLiteral("netsh");
+            else
+                shown.name = x.written.first(2);
         } else if (x.prompt == Lexed::Prompt::Nameless) {
             shown.vendor = vendor;
             shown.mode = vendor == Vendor::Huawei ? Mode::UserView : (x.written == u"#" ? Mode::PrivExec : Mode::UserExec);
@@ -545,16 +581,17 @@ private:
             command = line.text.sliced(x.rest, end - x.rest);
         }
         shown = refine(shown, command);
-        shown.platform = platformOf(shown.name);
 
         const Session *s = current();
         const bool sameVendor = s && s->vendor == vendor;
         if (!s || !sameVendor || m_break == Break::Hard || m_state.mode == Mode::None || vendor == Vendor::Host) {
-            if (vendor == Vendor::Host && s && sameVendor && m_break == Break::None && m_state.name == shown.name) {
+            if (vendor == Vendor::Host && s && sameVendor && m_break != Break::Hard && m_state.name == shown.name) {
                 m_state = shown;
             } else {
                 startSession(line, vendor, shown.name);
                 m_state = shown;
+                if (x.malformed)
+                    promptFault(line, Fault::PromptMalformed, x.written, x.repaired);
             }
         } else {
             const QString expected = m_state.prompt();
@@ -571,7 +608,10 @@ private:
                 else
                     promptFault(line, Fault::PromptDoesNotFollow, x.written, expected);
                 m_state = shown;
-            } else if (m_break == Break::None && shown.name.compare(m_state.name, Qt::CaseInsensitive) == 0) {
+            } else if (m_break == Break::None
+                       && (shown.name.compare(m_state.name, Qt::CaseInsensitive) == 0
+                           || (shown.mode == m_state.mode && !isTopMode(shown.mode)))) {
+                // the device just entered that mode or view under another name: one device, two names
                 promptFault(line, Fault::PromptDoesNotFollow, x.written, expected);
                 m_state = shown;
             } else {
@@ -580,14 +620,15 @@ private:
             }
         }
         m_break = Break::None;
+        line.kind = hasCommand ? LineKind::Command : LineKind::Prompt;
         belong(line);
+        if (Session *session = current(); session->device.isEmpty())
+            session->device = m_state.name;
         if (!hasCommand) {
-            line.kind = LineKind::Prompt;
             line.before = line.after = line.device = m_state;
             m_lastLineKind = line.kind;
             return;
         }
-        line.kind = LineKind::Command;
         const Fault promptProblem = line.fault;
         const QString promptText = line.problem;
         takeCommand(line, x.rest, m_state);
@@ -658,7 +699,7 @@ private:
             return false;
         }
         // A new session: a device the heading names again, or the first mode that takes the command.
-        const Platform platform = m_break == Break::Hard ? platformOf(m_headingName) : Platform::Unknown;
+        const Platform platform = m_break == Break::Hard ? platformOf(m_headingName) : Platform::Unknown; // for its name
         if (m_break == Break::Hard && m_named.contains(m_headingName)) {
             const DeviceState resumed = m_named.value(m_headingName);
             if (Cli::of(resumed.vendor).startsCommand(word)) {
@@ -679,11 +720,11 @@ private:
             const Cli &cli = Cli::of(v);
             if (!cli.startsCommand(word))
                 continue;
-            const Mode mode = cli.startingMode(command, platform);
+            const Mode mode = cli.startingMode(command, Platform::Unknown);
             if (mode == Mode::None)
                 continue;
             startSession(line, v, m_break == Break::Hard ? m_headingName : QString());
-            m_state = {.vendor = v, .mode = mode, .name = defaultName(v, platform), .platform = platform};
+            m_state = {.vendor = v, .mode = mode, .name = defaultName(v, platform)};
             bare(line, from);
             return true;
         }
@@ -691,7 +732,7 @@ private:
             const Cli &cli = Cli::of(v);
             if (cli.startsCommand(word) || cli.misspellsCommand(word.toString().toLower(), cli.configMode())) {
                 startSession(line, v, m_break == Break::Hard ? m_headingName : QString());
-                m_state = {.vendor = v, .mode = cli.configMode(), .name = defaultName(v, platform), .platform = platform};
+                m_state = {.vendor = v, .mode = cli.configMode(), .name = defaultName(v, platform)};
                 bare(line, from);
                 return true;
             }
@@ -808,9 +849,17 @@ SessionLine readLine(const DeviceState &state, QStringView text)
         return line;
     const Cli &cli = Cli::of(state.vendor);
     line.parse = cli.parse(state, line.command);
-    if (line.parse.ok())
+    if (line.parse.accepted())
         line.after = cli.after(state, line.parse);
-    else if (line.fault == Fault::None) {
+    if (line.fault != Fault::None)
+        return line;
+    if (line.parse.status == Parse::Status::Ineffective) {
+        line.fault = Fault::Ineffective;
+        line.problem = QStringLiteral("\"%1\": taken, but %2").arg(line.command, line.parse.note);
+    } else if (line.parse.stub) {
+        line.fault = Fault::NotDescribed;
+        line.problem = QStringLiteral("\"%1\": a command the grammar tables do not describe").arg(line.command);
+    } else if (!line.parse.ok()) {
         line.fault = Fault::Rejected;
         line.problem = rejection(cli, line.parse, line.command);
     }

@@ -46,6 +46,7 @@ enum class LineKind : std::uint8_t {
 enum class Fault : std::uint8_t {
     None,
     Rejected,           // the device rejects the command
+    Ineffective,        // the device takes it, to no effect (a next hop on none of its networks)
     NotDescribed,       // a command of the device the grammar tables do not describe
     PromptMalformed,    // no prompt the device shows ("k507A<config>", "Router>#")
     PromptDoesNotFollow,// not the prompt the device shows after the commands before it

@@ -1,5 +1,6 @@
 #include "core/textsearch.h"
 
+#include "core/session.h"
 #include "core/text.h"
 
 #include <QStringList>
@@ -29,16 +30,15 @@ bool overlapsHorizontally(const Rect &a, const Rect &b)
     return a.left < b.left + b.width && b.left < a.left + a.width;
 }
 
-// Which vendor's session a text shows, by the prompts of its lines.
-QString vendorOf(const QStringList &lines)
+// Which vendor's sessions a text shows most commands of.
+QString vendorOf(const SessionText &text)
 {
     int huawei = 0, cisco = 0;
-    for (const QString &line : lines) {
-        const QString l = line.trimmed();
-        if ((l.startsWith(u'[') && l.indexOf(u']') > 1) || (l.startsWith(u'<') && l.indexOf(u'>') > 1))
-            ++huawei;
-        else if (const qsizetype hash = l.indexOf(u'#'); hash > 0 && l.first(hash).indexOf(u' ') < 0)
-            ++cisco;
+    for (const SessionLine &line : text.lines()) {
+        if (!line.isCommand() || (line.promptLength == 0 && !line.parse.accepted()))
+            continue; // a line without prompt the device rejects proves no vendor
+        huawei += line.before.vendor == Vendor::Huawei;
+        cisco += line.before.vendor == Vendor::Cisco;
     }
     if (huawei == 0 && cisco == 0)
         return {};
@@ -47,7 +47,7 @@ QString vendorOf(const QStringList &lines)
 
 // What a text box shows as its place: the short label right above it, else its vendor,
 // else just "文本".
-QString placeOf(const PageDef &page, const ControlDef &box, const QStringList &lines)
+QString placeOf(const PageDef &page, const ControlDef &box, const SessionText &text)
 {
     const ControlDef *heading = nullptr;
     for (const ControlDef &c : page.controls) {
@@ -60,7 +60,7 @@ QString placeOf(const PageDef &page, const ControlDef &box, const QStringList &l
     }
     if (heading)
         return toQString(heading->caption);
-    if (QString vendor = vendorOf(lines); !vendor.isEmpty())
+    if (QString vendor = vendorOf(text); !vendor.isEmpty())
         return vendor;
     return QStringLiteral("文本");
 }
@@ -89,13 +89,19 @@ TextSearch::TextSearch(const PageRegistry &registry)
                      .text = toQString(c->caption)});
                 break;
             case ControlKind::TextBox: {
-                QStringList lines = loadText(c->text).split(QStringLiteral("\r\n"));
-                if (!lines.isEmpty() && lines.back().isEmpty())
-                    lines.removeLast(); // after the final line break
-                const QString place = placeOf(page, *c, lines);
-                for (qsizetype i = 0; i < lines.size(); ++i)
-                    add({.page = index, .control = toQString(c->name), .place = place, .line = int(i + 1),
-                         .text = lines[i]});
+                const SessionText text(loadText(c->text));
+                const QString place = placeOf(page, *c, text);
+                for (const SessionLine &line : text.lines()) {
+                    SearchEntry e{.page = index, .control = toQString(c->name), .place = place, .line = line.number,
+                                  .text = line.text};
+                    if (line.isCommand()) {
+                        // the name its prompt shows; without a prompt, the name its heading gives
+                        const Session &s = text.sessions()[std::size_t(line.session)];
+                        e.device = line.promptLength > 0 ? line.before.name : s.device;
+                        e.vendor = line.before.vendor;
+                    }
+                    add(std::move(e));
+                }
                 break;
             }
             case ControlKind::Picture: break;

@@ -6,6 +6,7 @@
 // then, folded and kept in one string, so that a search is a scan of that string.
 #pragma once
 
+#include "core/cli.h"
 #include "core/pageregistry.h"
 
 #include <QString>
@@ -23,6 +24,8 @@ struct SearchEntry {
     QString place;    // what the user sees as its place: the box's heading, its vendor or "文本"; "标题", "按钮", "标签"
     int line = 0;     // a text box's line, from 1; 0 for a title or caption
     QString text;     // the line without its line break
+    QString device;   // a command line: the device it is typed on, as the session model reads it
+    Vendor vendor = Vendor::Unknown; // a command line: that device's vendor
 };
 
 class TextSearch {

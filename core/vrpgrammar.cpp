@@ -88,7 +88,7 @@ constexpr CommandDef commands[] = {
     {in(SystemView), "user-interface {vty|console|aux}@ui <num:0-15@a> [<num:0-15@b>]", Enter, UserInterfaceView, "ui-{ui}{a}{-b}"},
     {in(SystemView), "interface <if@if>", Enter, InterfaceView, "{if}"},
     {in(SystemView), "vlan <num:1-4094@n>", Enter, VlanView, "vlan{n}"},
-    {in(SystemView), "ip route-static <ip> <len> {<ip>|<if> [<ip>]} [preference <num:1-255>] [{reject|blackhole}]"},
+    {in(SystemView), "ip route-static <ip> <len> {<ip@via>|<if> [<ip@via>]} [preference <num:1-255>] [{reject|blackhole}]"},
     {in(SystemView), "router id <ip>"},
     {in(SystemView), "ospf [<num:1-65535@pid>] [router-id <ip>]", Enter, OspfView, "ospf-{pid|1}"},
     {in(SystemView), "ospf enable", Enter, OspfLegacyView, "ospf"},
@@ -117,7 +117,7 @@ constexpr CommandDef commands[] = {
                      "|traffic|voice-vlan} [<line>]", Stay, None, {}, false, {}, true},
 
     // interfaces
-    {in(InterfaceView), "ip address <ip> <len> [sub]"},
+    {in(InterfaceView), "ip address <ip@addr> <len@mask> [sub]"},
     {in(InterfaceView), "shutdown"},
     {in(InterfaceView), "description <line>"},
     {in(InterfaceView), "duplex {full|half|auto}"},
@@ -160,7 +160,7 @@ constexpr CommandDef commands[] = {
     {in(OspfView, OspfLegacyView), "import-route {rip|static|direct|bgp} [cost <num:0-16777214>] [type <num:1-2>]"},
     {in(OspfView, OspfLegacyView), "{default-route-advertise [always]|silent-interface <if>}"},
     {in(OspfView), "asbr-summary <ip> <mask>"},
-    {in(OspfAreaView), "network <ip> <wild>"},
+    {in(OspfAreaView), "network <ip@net> <wild@wild>"},
     {in(OspfAreaView), "{stub [no-summary]|nssa [no-summary]|abr-summary <ip> <mask>|vlink-peer <ip>"
                        "|authentication-mode {simple|md5}}"},
     {in(RipView), "{network <ip>|version <num:1-2>|summary|silent-interface <if>}"},
@@ -189,7 +189,7 @@ constexpr CommandDef commands[] = {
     // the older releases' configuration mode
     {legacy, "exit", Exit},
     {in(LegacyConfig), "interface {serial|ethernet}@t <num:0-31@n>", Enter, LegacyInterfaceConfig, "{t}{n}"},
-    {in(LegacyInterfaceConfig), "ip address <ip> <mask>"},
+    {in(LegacyInterfaceConfig), "ip address <ip@addr> <mask@mask>"},
     {in(LegacyInterfaceConfig), "encapsulation {frame-relay|ppp|hdlc}"},
     {in(LegacyInterfaceConfig), "frame-relay {intf-type {dce|dte|nni}|local-dlci <num:16-1007>|inverse-arp"
                                 "|map ip <ip> <num:16-1007> [broadcast]}"},

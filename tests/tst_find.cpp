@@ -1,18 +1,23 @@
-// The "查找" window and "复制命令": what a search finds and in which order, opening a
-// result at its line, the one find window among the program's windows, and the rules that
-// turn a text box's lines into bare commands, over the guide's own texts.
+// The "查找" window and "复制命令": what a search finds and in which order and which device a
+// found command is typed on, opening a result at its line, the one find window among the
+// program's windows, and what "复制命令" copies through the session model (a selection's
+// commands, the session at the cursor, each device under its name, nothing but commands),
+// over a fixture and the guide's own texts.
 #include "pages/pages.h"
 #include "core/pageregistry.h"
 #include "core/textsearch.h"
 #include "app/windowmanager.h"
 #include "tests/offscreen.h"
 #include "core/commandcopy.h"
+#include "core/session.h"
 #include "ui/findwindow.h"
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -51,7 +56,7 @@ QTextEdit *textBox(PageWindow *w) { return w ? w->findChild<QTextEdit *>(QString
 // Lines the copy must not give: anything a device would read as a prompt or a comment.
 const QRegularExpression promptAtStart(QStringLiteral(R"(^(\s|[#>$]|\[[^\]]*\]|<[^>]*>|[A-Za-z][\w.-]*(\([^)]*\))?[#>]))"));
 const QRegularExpression commentMark(QStringLiteral(R"(//|'|(^|\s)!)"));
-const QRegularExpression notLatin(QStringLiteral(R"([^\x{20}-\x{7e}])"));
+const QRegularExpression chinese(QStringLiteral(R"([\x{3000}-\x{303f}\x{4e00}-\x{9fff}\x{ff00}-\x{ffef}])"));
 
 } // namespace
 
@@ -73,11 +78,15 @@ private slots:
 
     void searchFindsLinesInPageOrder_data();
     void searchFindsLinesInPageOrder();
+    void foundCommandsNameTheirDevice_data();
+    void foundCommandsNameTheirDevice();
     void openingAResultSelectsItsLine_data();
     void openingAResultSelectsItsLine();
     void oneFindWindowThatCountsAsAWindow();
-    void copyCommandsOfSelectionOrWholeBox_data();
-    void copyCommandsOfSelectionOrWholeBox();
+    void copyCommandsOfSelectionOrSession_data();
+    void copyCommandsOfSelectionOrSession();
+    void copyOnTheGuidesPages_data();
+    void copyOnTheGuidesPages();
     void copyRules_data();
     void copyRules();
     void noCopiedLineOfTheGuideHoldsAPromptOrComment();
@@ -115,6 +124,28 @@ void FindTest::searchFindsLinesInPageOrder()
         QVERIFY2(!TextSearch::occurrences(e.text, query).empty(), qPrintable(e.text)); // what the list marks
     }
     QCOMPARE(got, found);
+}
+
+void FindTest::foundCommandsNameTheirDevice_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<QString>("device");
+    QTest::addColumn<int>("vendor");
+    QTest::addRow("a Cisco command") << "name Teachers" << "Switch" << int(Vendor::Cisco);
+    QTest::addRow("a Huawei command") << "[Quidway]vlan 3" << "Quidway" << int(Vendor::Huawei);
+    QTest::addRow("a heading, no device") << "配置交换机" << "" << int(Vendor::Unknown);
+}
+
+void FindTest::foundCommandsNameTheirDevice()
+{
+    QFETCH(QString, query);
+    QFETCH(QString, device);
+    QFETCH(int, vendor);
+    const TextSearch search(m_registry);
+    const std::vector<int> found = search.find(query);
+    QCOMPARE(found.size(), std::size_t(1));
+    QCOMPARE(search.entry(found.front()).device, device);
+    QCOMPARE(int(search.entry(found.front()).vendor), vendor);
 }
 
 void FindTest::openingAResultSelectsItsLine_data()
@@ -176,37 +207,100 @@ void FindTest::oneFindWindowThatCountsAsAWindow()
     QCOMPARE(ended.count(), 1);
 }
 
-void FindTest::copyCommandsOfSelectionOrWholeBox_data()
+namespace {
+
+// Puts the text cursor in a box: a selection from line `from` (its fourth character) to
+// line `to` (its third), or to the start of the next line when `to` is 0; without a
+// selection at line `from` when `to` is -1.
+void placeCursor(QTextEdit *box, int from, int to)
 {
-    QTest::addColumn<int>("from"); // selected lines, from 1; 0 for no selection
-    QTest::addColumn<int>("to");
-    QTest::addColumn<QString>("copied");
-    QTest::addRow("nothing selected: the whole box") << 0 << 0
-        << "enable\nconfigure terminal\nvlan 2\nname Teachers\nvlan 3\nip address 10.0.0.1 255.0.0.0\nping 10x0x0x1\n";
-    QTest::addRow("parts of lines: those lines whole") << 4 << 6 << "vlan 2\nname Teachers\nvlan 3\n";
-    QTest::addRow("up to the start of a line: not that line") << 2 << 0 << "enable\n";
+    QTextCursor c(box->document()->findBlockByNumber(from - 1));
+    if (to >= 0) {
+        c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
+        if (to > 0)
+            c.setPosition(box->document()->findBlockByNumber(to - 1).position() + 2, QTextCursor::KeepAnchor);
+        else
+            c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+    }
+    box->setTextCursor(c);
 }
 
-void FindTest::copyCommandsOfSelectionOrWholeBox()
+const QString unchanged = QStringLiteral("what the clipboard held");
+
+} // namespace
+
+void FindTest::copyCommandsOfSelectionOrSession_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("copied");
+    QTest::addRow("no selection, at the heading: the session below it") << 1 << -1
+        << "enable\nconfigure terminal\nvlan 2\nname Teachers\n";
+    QTest::addRow("no selection, in the second device's lines: that device only") << 7 << -1
+        << "vlan 3\nip address 10.0.0.1 255.0.0.0\nping 10x0x0x1\n";
+    QTest::addRow("lines of two devices: each under a comment naming it") << 4 << 6
+        << "! Switch  配置交换机VLAN\nvlan 2\nname Teachers\n# Quidway\nvlan 3\n";
+    QTest::addRow("up to the start of a line: not that line") << 2 << 0 << "enable\n";
+    QTest::addRow("only a heading selected: nothing") << 9 << 9 << unchanged;
+}
+
+void FindTest::copyCommandsOfSelectionOrSession()
 {
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QString, copied);
     m_manager->open("Form1");
     QTextEdit *box = textBox(m_manager->window("Form1"));
-    if (from > 0) {
-        QTextCursor c(box->document()->findBlockByNumber(from - 1));
-        c.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 3);
-        if (to > 0) {
-            c.setPosition(box->document()->findBlockByNumber(to - 1).position() + 2, QTextCursor::KeepAnchor);
-        } else {
-            c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
-        }
-        box->setTextCursor(c);
-    }
-    QGuiApplication::clipboard()->clear();
+    placeCursor(box, from, to);
+    QGuiApplication::clipboard()->setText(unchanged);
     QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+}
+
+void FindTest::copyOnTheGuidesPages_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("told"); // what the tip at the cursor says
+    QTest::addRow("Form28, no selection: one router's commands") << "Form28" << 5 << -1
+        << "enable\nconfig terminal\nusername userb password 123\ninterface s0/0\nip address 10.10.10.1 255.0.0.0\n"
+           "encapsulation ppp\nclock rate 64000\nppp authentication pap\nno shutdown\nend\n"
+        << "已复制10条命令（Router  路由A配置）";
+    QTest::addRow("Form30: the first command without the comment under it") << "Form30" << 2 << 3
+        << "ike pre-shared-key vpn remote 202.38.160.2\n" << "已复制1条命令（Router  路由A）";
+    QTest::addRow("Form78: placeholders, nothing to copy") << "Form78" << 5 << -1 << unchanged
+        << "没有复制：这里没有设备命令";
+}
+
+void FindTest::copyOnTheGuidesPages()
+{
+    QFETCH(QString, page);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QString, copied);
+    QFETCH(QString, told);
+    const PageRegistry guide = pages::guide();
+    WindowManager manager(guide);
+    manager.open(page.toStdString());
+    QTextEdit *box = textBox(manager.window(page.toStdString()));
+    QVERIFY(box);
+    placeCursor(box, from, to);
+    QGuiApplication::clipboard()->setText(unchanged);
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), copied);
+    // said at the cursor, and to a screen reader as an alert
+    auto *tip = box->findChild<QLabel *>(QStringLiteral("copyCommandsTip"));
+    QVERIFY(tip && tip->isVisible());
+    QCOMPARE(tip->text(), told);
+    QVERIFY(tip->geometry().contains(box->viewport()->mapToGlobal(box->cursorRect().bottomLeft() + QPoint(0, 3))));
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(tip);
+    QVERIFY(spoken);
+    QCOMPARE(spoken->role(), QAccessible::AlertMessage);
+    QCOMPARE(spoken->text(QAccessible::Name), told);
+    QTest::keyClick(box, Qt::Key_Down);
+    QVERIFY(!tip->isVisible()); // gone at the next key
 }
 
 void FindTest::copyRules_data()
@@ -265,7 +359,8 @@ void FindTest::copyRules()
 {
     QFETCH(QString, lines);
     QFETCH(QStringList, commands);
-    QCOMPARE(bareCommands(lines), commands);
+    const SessionText text(lines);
+    QCOMPARE(copyCommands(text, 1, int(text.lines().size())).text.split(u'\n', Qt::SkipEmptyParts), commands);
 }
 
 void FindTest::noCopiedLineOfTheGuideHoldsAPromptOrComment()
@@ -278,12 +373,14 @@ void FindTest::noCopiedLineOfTheGuideHoldsAPromptOrComment()
                 continue;
             ++boxes;
             const QString where = toQString(page->name) + u'.' + toQString(c.name) + QStringLiteral(": ");
-            for (const QString &command : bareCommands(loadText(c.text))) {
-                QVERIFY2(!command.isEmpty() && !command.back().isSpace(), qPrintable(where + command));
-                QVERIFY2(!promptAtStart.match(command).hasMatch(), qPrintable(where + "prompt: " + command));
-                QVERIFY2(!commentMark.match(command).hasMatch(), qPrintable(where + "comment: " + command));
-                // Chinese only as the free text of a command such as a description.
-                QVERIFY2(!notLatin.match(command).hasMatch() || keepsFreeText(command), qPrintable(where + "Chinese: " + command));
+            const SessionText text(loadText(c.text));
+            for (const Session &s : text.sessions()) {
+                for (const QString &command : copyCommands(text, s.firstLine, s.lastLine).text.split(u'\n', Qt::SkipEmptyParts)) {
+                    QVERIFY2(!command.isEmpty() && !command.back().isSpace(), qPrintable(where + command));
+                    QVERIFY2(!promptAtStart.match(command).hasMatch(), qPrintable(where + "prompt: " + command));
+                    QVERIFY2(!commentMark.match(command).hasMatch(), qPrintable(where + "comment: " + command));
+                    QVERIFY2(!chinese.match(command).hasMatch(), qPrintable(where + "Chinese: " + command));
+                }
             }
         }
     }

@@ -5,6 +5,8 @@
 #include "ui/practicewindow.h"
 #include "ui/toolkit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
@@ -19,7 +21,9 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 
+#include <chrono>
 #include <memory>
 
 namespace labguide {
@@ -240,32 +244,98 @@ void selectLine(QWidget *textBox, int line)
     box->setFocus(Qt::OtherFocusReason);
 }
 
+namespace {
+
+// Hides the tip at the next key or click in its text box.
+class TipHider final : public QObject {
+public:
+    TipHider(QWidget *tip, QObject *box) : QObject(tip), m_tip(tip) { box->installEventFilter(this); }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)
+            m_tip->hide();
+        return false;
+    }
+
+private:
+    QWidget *m_tip;
+};
+
+// What "复制命令" did, told where the student is looking: a small tip at the text cursor,
+// which hides after a few seconds or at the next key. It is a window of its own with the
+// role of an alert, so that a screen reader says it when it appears.
+void tellAtCursor(QTextEdit *box, const QString &message)
+{
+    static const QString tipName = QStringLiteral("copyCommandsTip");
+    static const bool factory = [] {
+        QAccessible::installFactory([](const QString &, QObject *object) -> QAccessibleInterface * {
+            if (object && object->isWidgetType() && object->objectName() == tipName)
+                return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::AlertMessage);
+            return nullptr;
+        });
+        return true;
+    }();
+    Q_UNUSED(factory);
+    auto *tip = box->findChild<QLabel *>(tipName, Qt::FindDirectChildrenOnly);
+    if (!tip) {
+        tip = new QLabel(box, Qt::ToolTip | Qt::FramelessWindowHint);
+        tip->setObjectName(tipName);
+        tip->setTextFormat(Qt::PlainText);
+        tip->setForegroundRole(QPalette::ToolTipText);
+        tip->setBackgroundRole(QPalette::ToolTipBase);
+        tip->setAutoFillBackground(true);
+        tip->setFrameStyle(QFrame::Box | QFrame::Plain);
+        tip->setMargin(3);
+        auto *hide = new QTimer(tip);
+        hide->setObjectName(QStringLiteral("hideTimer"));
+        hide->setSingleShot(true);
+        hide->setInterval(std::chrono::seconds(4));
+        QObject::connect(hide, &QTimer::timeout, tip, &QWidget::hide);
+        new TipHider(tip, box);
+    }
+    tip->hide();
+    tip->setText(message);
+    tip->setAccessibleName(message);
+    tip->adjustSize();
+    const QRect caret = box->cursorRect();
+    tip->move(box->viewport()->mapToGlobal(caret.bottomLeft() + QPoint(0, 2)));
+    tip->show();
+    QAccessibleEvent alert(tip, QAccessible::Alert);
+    QAccessible::updateAccessibility(&alert);
+    tip->findChild<QTimer *>(QStringLiteral("hideTimer"))->start();
+}
+
+} // namespace
+
 void copyCommands(QWidget *textBox)
 {
     auto *box = qobject_cast<QTextEdit *>(textBox);
     if (!box)
         return;
-    QString lines;
-    const QTextCursor selection = box->textCursor();
-    if (selection.hasSelection()) {
-        // Whole lines: from the start of the first selected line to the end of the last,
-        // leaving out a line the selection only reaches the start of.
+    const SessionText session(box->toPlainText());
+    const QTextCursor cursor = box->textCursor();
+    CommandCopy copy;
+    if (cursor.hasSelection()) {
+        // Whole lines: from the first selected line to the last, leaving out a line the
+        // selection only reaches the start of.
         QTextDocument *document = box->document();
-        const QTextBlock first = document->findBlock(selection.selectionStart());
-        QTextBlock last = document->findBlock(selection.selectionEnd());
-        if (last != first && selection.selectionEnd() == last.position())
+        const QTextBlock first = document->findBlock(cursor.selectionStart());
+        QTextBlock last = document->findBlock(cursor.selectionEnd());
+        if (last != first && cursor.selectionEnd() == last.position())
             last = last.previous();
-        for (QTextBlock b = first; b.isValid(); b = b.next()) {
-            lines += b.text() + u'\n';
-            if (b == last)
-                break;
-        }
+        copy = copyCommands(session, first.blockNumber() + 1, last.blockNumber() + 1);
     } else {
-        lines = box->toPlainText();
+        // The device session the cursor stands in, not the whole text.
+        copy = copySession(session, cursor.blockNumber() + 1);
     }
-    const QStringList commands = bareCommands(lines);
-    if (!commands.isEmpty())
-        QGuiApplication::clipboard()->setText(commands.join(u'\n') + u'\n');
+    if (copy.commands == 0) {
+        tellAtCursor(box, cursor.hasSelection() ? QStringLiteral("没有复制：所选的行里没有设备命令")
+                                                : QStringLiteral("没有复制：这里没有设备命令"));
+        return; // the clipboard keeps what it held
+    }
+    QGuiApplication::clipboard()->setText(copy.text);
+    tellAtCursor(box, QStringLiteral("已复制%1条命令（%2）").arg(copy.commands).arg(copy.devices.join(QStringLiteral("、"))));
 }
 
 QWidget *createControl(const ControlDef &c, QWidget *parent, const std::function<void()> &onClick)

@@ -36,8 +36,10 @@ QPixmap picturePixmap(std::string_view resourcePath, qreal devicePixelRatio);
 // view. Nothing happens for a control that is no text box or a line it does not have.
 void selectLine(QWidget *textBox, int line);
 
-// "复制命令" of a text box: the selected lines, or all of them when nothing is selected,
-// as bare commands (core/commandcopy.h) on the clipboard, one line each.
+// "复制命令" of a text box: the commands among the selected lines, or without a selection
+// those of the device session the cursor stands in (core/commandcopy.h), on the clipboard,
+// one line each; a tip at the cursor says what was copied, or that nothing was (the
+// clipboard then keeps what it held).
 void copyCommands(QWidget *textBox);
 
 } // namespace labguide
