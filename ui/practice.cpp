@@ -25,6 +25,12 @@ static_assert(std::size(modeNamesZh) == std::size_t(Mode::Count));
 
 bool isDevice(Vendor v) { return v == Vendor::Cisco || v == Vendor::Huawei; }
 
+// Two states that show the same prompt in the same mode.
+bool samePlace(const DeviceState &a, const DeviceState &b)
+{
+    return a.vendor == b.vendor && a.mode == b.mode && a.name == b.name && a.view == b.view;
+}
+
 // A line as the window shows it: a TAB becomes blanks up to the next multiple of eight.
 QString expandTabs(QStringView line)
 {
@@ -73,28 +79,22 @@ QString vendorNameZh(Vendor vendor)
 bool canPractise(QStringView text)
 {
     const SessionText t(text);
-    return std::any_of(t.lines().begin(), t.lines().end(),
-                       [](const SessionLine &l) { return l.session >= 0 && l.isCommand(); });
+    return std::any_of(t.sessions().begin(), t.sessions().end(), [](const Session &s) { return !s.steps.empty(); });
 }
 
 Practice::Practice(QStringView text, int line)
     : m_text(std::make_unique<const SessionText>(text))
 {
-    const SessionText &t = *m_text;
-    std::vector<std::vector<int>> steps(t.sessions().size());
-    for (const SessionLine &l : t.lines())
-        if (l.session >= 0 && l.isCommand())
-            steps[std::size_t(l.session)].push_back(l.number);
-    const Session *near = t.sessionNear(line);
+    const std::vector<Session> &sessions = m_text->sessions();
+    const Session *near = m_text->sessionNear(line);
     if (!near)
         return;
-    const int at = int(near - t.sessions().data());
-    const int count = int(steps.size());
+    const int at = int(near - sessions.data()), count = int(sessions.size());
     auto take = [&](int s) {
-        if (s < 0 || s >= count || steps[std::size_t(s)].empty())
+        if (sessions[std::size_t(s)].steps.empty())
             return false;
         m_session = s;
-        m_steps = std::move(steps[std::size_t(s)]);
+        m_steps = sessions[std::size_t(s)].steps;
         return true;
     };
     for (int s = at; s < count; ++s)
@@ -189,14 +189,16 @@ Practice::Lines Practice::prepareStep()
         m_state = l.before;
         return out;
     }
-    if (l.before == m_state)
+    if (samePlace(l.before, m_state)) {
+        m_step.before = m_state; // with what the student's commands have set up
         return out;
+    }
     // The text left out commands: the step is typed where the device stands when the device
     // takes it there as the same command; otherwise the device goes where the text shows it.
     const Cli &cli = Cli::of(l.before.vendor);
-    if (m_state.vendor == l.before.vendor && l.parse.ok()) {
+    if (m_state.vendor == l.before.vendor && l.parse.accepted()) {
         const Parse here = cli.parse(m_state, l.command);
-        if (here.ok() && here.canonical() == l.parse.canonical()) {
+        if (here.accepted() && here.canonical() == l.parse.canonical()) {
             m_step.before = m_state;
             m_step.parse = here;
             m_step.after = cli.after(m_state, here);
@@ -248,6 +250,14 @@ Practice::Lines Practice::enter(QStringView typed, Verdict *verdict)
             case Attempt::Match::Same: v = Verdict::Accepted; break;
             case Attempt::Match::Other: v = Verdict::Other; break;
             case Attempt::Match::Invalid:
+                if (a.parse.accepted()) {
+                    // Taken by the device, to no effect here (a next hop on none of its networks).
+                    const bool same = m_step.parse.accepted() && a.parse.canonical() == m_step.parse.canonical();
+                    v = same ? Verdict::Accepted : Verdict::Other;
+                    takenWhole = !same;
+                    after = Cli::of(m_state.vendor).after(m_state, a.parse);
+                    break;
+                }
                 v = Verdict::Rejected;
                 addLines(out, Kind::Answer, a.message);
                 break;

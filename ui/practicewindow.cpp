@@ -240,6 +240,7 @@ void PracticeWindow::update(const Practice::Lines &told)
         m_count->setText(QStringLiteral("第 %1 / %2 步").arg(m_practice.stepIndex() + 1).arg(n));
     }
     m_prompt->setText(m_practice.prompt());
+    m_prompt->setAccessibleName(QStringLiteral("提示符 ") + m_practice.prompt());
     m_command->setPlaceholderText(m_practice.finished() && m_practice.valid()
                                       ? QStringLiteral("练习完成：Enter 再练一遍，Esc 关闭")
                                       : QString());
