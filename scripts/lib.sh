@@ -11,11 +11,13 @@ LABGUIDE_BUILD=$LABGUIDE_ROOT/build
 LABGUIDE_BUILD_PACKAGES=(
     cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
     fonts-arphic-gbsn00lp fonts-arphic-uming
+    fonts-dejavu-core # the practice console's Latin letters: l, 1, I, |, 0 and O all differ
 )
 # Additionally, for the end-to-end tests and screenshots: a virtual X server, a window
 # manager and the X tools that drive and inspect the windows; strace for the check that
 # nothing leaves the program.
 LABGUIDE_TEST_PACKAGES=(xvfb xdotool x11-utils openbox wmctrl imagemagick strace x11vnc)
+LABGUIDE_TEST_PACKAGES+=(dbus-daemon at-spi2-core python3-pyatspi) # the tree screen readers read (AT-SPI)
 # For scripts/run without a display: a virtual X server, a window manager for the windows'
 # frames, and a VNC server that can listen on the loopback interface only.
 LABGUIDE_HEADLESS_PACKAGES=(xvfb openbox x11vnc)

@@ -370,8 +370,9 @@ void PracticeTest::summaryCountsStepsErrorsAndHints()
 }
 
 // Every session with commands, in every text box of the guide: the window builds and shows
-// the prompt of the session's first step, and the commands as the text writes them lead
-// step by step to the summary.
+// the prompt of the session's first step, the session is the one the whole text holds
+// from wherever in it the caret stands, and the commands as the text writes them lead step
+// by step to the summary.
 void PracticeTest::everySessionOfEveryTextCanBePractised()
 {
     int sessions = 0;
@@ -387,7 +388,12 @@ void PracticeTest::everySessionOfEveryTextCanBePractised()
                 const QString where = QStringLiteral("%1.%2 line %3").arg(toQString(page->name), toQString(c.name)).arg(s.firstLine);
                 PracticeWindow w(Practice(text, s.firstLine), where, toQString(page->title), [](PracticeWindow &) {});
                 w.show();
-                QVERIFY2(w.practice().valid() && w.practice().session().firstLine == s.firstLine, qPrintable(where));
+                // Read only as far as needed, from its first line or its last command: the same session.
+                const Practice fromLast(text, s.steps.back());
+                for (const Practice *p : {&w.practice(), &fromLast})
+                    QVERIFY2(p->valid() && p->session().firstLine == s.firstLine && p->session().lastLine == s.lastLine
+                                 && p->session().steps == s.steps,
+                             qPrintable(where));
                 const SessionLine &first = read.line(s.steps.front());
                 const QString expected = first.before.vendor == Vendor::Host ? w.practice().prompt() : first.before.prompt();
                 QVERIFY2(!prompt(w).isEmpty() && prompt(w) == expected, qPrintable(where + u' ' + prompt(w)));
@@ -491,6 +497,7 @@ void PracticeTest::namedForScreenReaders()
     enter(*w, QStringLiteral("intrface f0/0"));
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w.get());
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("练习：Router（cisco单臂路由）"));
+    QCOMPARE(window->role(), QAccessible::Window);
     QStringList unnamed;
     std::function<void(QAccessibleInterface *)> walk = [&](QAccessibleInterface *node) {
         for (int i = 0; i < node->childCount(); ++i) {

@@ -82,27 +82,57 @@ bool canPractise(QStringView text)
     return std::any_of(t.sessions().begin(), t.sessions().end(), [](const Session &s) { return !s.steps.empty(); });
 }
 
+// The text is read only as far as it must be: up to a line where a later session has
+// started, which the chosen one can no longer reach (a session never takes lines again once
+// another has started), doubling the part read until then; the whole text where the
+// session is its last.
 Practice::Practice(QStringView text, int line)
-    : m_text(std::make_unique<const SessionText>(text))
 {
+    const qsizetype lines = text.count(u'\n') + 1;
+    for (qsizetype part = std::max(line, 1) + 60;; part *= 2) {
+        const bool whole = part >= lines;
+        qsizetype end = text.size();
+        if (!whole) {
+            end = -1;
+            for (qsizetype n = 0; n < part; ++n)
+                end = text.indexOf(u'\n', end + 1);
+            ++end;
+        }
+        m_text = std::make_unique<const SessionText>(text.first(end));
+        if (choose(line, whole) || whole)
+            return;
+    }
+}
+
+bool Practice::choose(int line, bool whole)
+{
+    m_session = -1;
     const std::vector<Session> &sessions = m_text->sessions();
     const Session *near = m_text->sessionNear(line);
     if (!near)
-        return;
+        return whole;
     const int at = int(near - sessions.data()), count = int(sessions.size());
     auto take = [&](int s) {
-        if (sessions[std::size_t(s)].steps.empty())
-            return false;
         m_session = s;
         m_steps = sessions[std::size_t(s)].steps;
-        return true;
     };
-    for (int s = at; s < count; ++s)
-        if (take(s))
-            return;
-    for (int s = at - 1; s >= 0; --s)
-        if (take(s))
-            return;
+    for (int s = at; s < count; ++s) {
+        if (sessions[std::size_t(s)].steps.empty())
+            continue;
+        if (!whole && s == count - 1)
+            return false; // it may go on below the part read
+        take(s);
+        return true;
+    }
+    if (!whole)
+        return false; // a session with commands may start below the part read
+    for (int s = at - 1; s >= 0; --s) {
+        if (!sessions[std::size_t(s)].steps.empty()) {
+            take(s);
+            return true;
+        }
+    }
+    return true;
 }
 
 Practice::Practice(Practice &&) noexcept = default;
@@ -305,9 +335,9 @@ Practice::Lines Practice::help(QStringView typed) const
     }
     if (next) {
         for (const QString &w : words)
-            out.push_back({Kind::Answer, QStringLiteral("  ") + w});
+            out.push_back({Kind::Listing, QStringLiteral("  ") + w});
     } else {
-        out.push_back({Kind::Answer, words.join(QStringLiteral("  "))});
+        out.push_back({Kind::Listing, words.join(QStringLiteral("  "))});
     }
     return out;
 }

@@ -32,7 +32,8 @@ public:
             Text,    // a heading or note of the text
             Output,  // the device's output, as the text shows it
             Typed,   // a prompt and what the student typed at it
-            Answer,  // the device's answer: its error message or its '?' list
+            Answer,  // the device's answer to a command: its error message
+            Listing, // the device's answer to '?': what it takes there
             Note,    // the program's remark, in Chinese
             Hint,    // the step's comment or command, asked for
             Summary, // the end
@@ -83,6 +84,7 @@ public:
     Lines hint();
 
 private:
+    bool choose(int line, bool whole);
     Lines shownBetween(int fromLine, int toLine) const;
     Lines prepareStep();
     Lines finish();

@@ -2,6 +2,8 @@
 
 #include "ui/toolkit.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,7 +27,8 @@ QColor colourOf(Kind kind)
 {
     switch (kind) {
     case Kind::Text: return {0x9c, 0xc8, 0xf0};
-    case Kind::Output: return {0xb4, 0xbc, 0xc4};
+    case Kind::Output:
+    case Kind::Listing: return {0xb4, 0xbc, 0xc4};
     case Kind::Typed: return consoleText;
     case Kind::Answer: return {0xff, 0x9e, 0x8c};
     case Kind::Note: return {0xf0, 0xd0, 0x70};
@@ -35,8 +38,11 @@ QColor colourOf(Kind kind)
     return consoleText;
 }
 
-void paintAsConsole(QWidget *w)
+// The console's colours and font, set once on the widget that holds the record and the
+// command line, which take them from it as they are built.
+QWidget *console(QWidget *parent)
 {
+    auto *w = new QWidget(parent);
     QPalette p = w->palette();
     for (QPalette::ColorRole role : {QPalette::Base, QPalette::Window})
         p.setColor(role, consoleBackground);
@@ -46,6 +52,24 @@ void paintAsConsole(QWidget *w)
     w->setPalette(p);
     w->setAutoFillBackground(true);
     w->setFont(PracticeWindow::consoleFont());
+    return w;
+}
+
+// A window ("frame") to assistive technology, named by its title; a plain widget would be
+// a "filler".
+class PracticeWindowAccessible final : public QAccessibleWidget {
+public:
+    explicit PracticeWindowAccessible(QWidget *window)
+        : QAccessibleWidget(window, QAccessible::Window)
+    {
+    }
+};
+
+QAccessibleInterface *practiceAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("labguide::PracticeWindow") && object && object->isWidgetType())
+        return new PracticeWindowAccessible(static_cast<QWidget *>(object));
+    return nullptr;
 }
 
 bool plainKey(const QKeyEvent *key, Qt::Key k)
@@ -57,11 +81,13 @@ bool plainKey(const QKeyEvent *key, Qt::Key k)
 
 QFont PracticeWindow::consoleFont()
 {
+    // DejaVu Sans Mono: slashed zero, serifed 1 and I, tailed l, long bar; drawn in half the
+    // time Inconsolata's outlines take.
     QFont f = defaultFont();
-    f.setFamilies({QStringLiteral("Inconsolata"), QStringLiteral("DejaVu Sans Mono"), f.family()});
+    f.setFamilies({QStringLiteral("DejaVu Sans Mono"), f.family()});
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
-    f.setPointSizeF(10.5); // Latin 7 pixels wide at 96 dpi, Chinese 14
+    f.setPointSizeF(10.5); // at 96 dpi: Latin 8 pixels wide, Chinese 14
     return f;
 }
 
@@ -72,11 +98,14 @@ PracticeWindow::PracticeWindow(Practice practice, const QString &source, const Q
     , m_close(std::move(close))
     , m_heading(new QLabel(this))
     , m_count(new QLabel(this))
-    , m_record(new QPlainTextEdit(this))
-    , m_prompt(new QLabel(this))
-    , m_command(new QLineEdit(this))
+    , m_console(console(this))
+    , m_record(new QPlainTextEdit(m_console))
+    , m_prompt(new QLabel(m_console))
+    , m_command(new QLineEdit(m_console))
     , m_keys(new QLabel(this))
 {
+    static const bool accessible = (QAccessible::installFactory(practiceAccessible), true);
+    Q_UNUSED(accessible);
     setObjectName(QStringLiteral("practice"));
     setWindowIcon(pageIcon(applicationIcon));
     const QString device = m_practice.deviceName().isEmpty() ? vendorNameZh(m_practice.vendor()) + QStringLiteral("设备")
@@ -100,20 +129,15 @@ PracticeWindow::PracticeWindow(Practice practice, const QString &source, const Q
     m_record->setTabChangesFocus(true);
     m_record->setFrameShape(QFrame::NoFrame);
     m_record->installEventFilter(this);
-    paintAsConsole(m_record);
 
-    auto *commandLine = new QWidget(this);
-    paintAsConsole(commandLine);
     m_prompt->setObjectName(QStringLiteral("prompt"));
     m_prompt->setTextFormat(Qt::PlainText);
-    m_prompt->setFont(consoleFont());
     m_command->setObjectName(QStringLiteral("command"));
     m_command->setAccessibleName(QStringLiteral("命令"));
     m_command->setFrame(false);
     m_command->installEventFilter(this);
-    paintAsConsole(m_command);
     m_prompt->setBuddy(m_command);
-    auto *row = new QHBoxLayout(commandLine);
+    auto *row = new QHBoxLayout;
     row->setContentsMargins(4, 0, 4, 4);
     row->setSpacing(0);
     row->addWidget(m_prompt);
@@ -125,13 +149,14 @@ PracticeWindow::PracticeWindow(Practice practice, const QString &source, const Q
     auto *top = new QHBoxLayout;
     top->addWidget(m_heading, 1);
     top->addWidget(m_count);
-    auto *console = new QVBoxLayout;
-    console->setSpacing(0);
-    console->addWidget(m_record, 1);
-    console->addWidget(commandLine);
+    auto *lines = new QVBoxLayout(m_console);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    lines->addWidget(m_record, 1);
+    lines->addLayout(row);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addLayout(console, 1);
+    layout->addWidget(m_console, 1);
     layout->addWidget(m_keys);
     setTabOrder(m_command, m_record);
 

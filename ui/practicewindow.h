@@ -41,8 +41,8 @@ public:
     // Puts the caret into the command line.
     void focusCommand();
 
-    // The console's font: a fixed-width Latin face whose l, 1, I, |, 0 and O differ, and
-    // "宋体" for Chinese.
+    // The console's font: a fixed-width Latin face whose l, 1, I, |, 0 and O differ (DejaVu
+    // Sans Mono), and "宋体" for Chinese.
     static QFont consoleFont();
 
 protected:
@@ -64,6 +64,7 @@ private:
     const Close m_close;
     QLabel *const m_heading;
     QLabel *const m_count;
+    QWidget *const m_console; // the record and the command line, in the console's colours and font
     QPlainTextEdit *const m_record;
     QLabel *const m_prompt;
     QLineEdit *const m_command;
