@@ -514,8 +514,9 @@ class Walker {
 public:
     Walker(const Cli::Grammar &g, Mode mode, Platform platform, QStringView input)
         : m_g(g), m_mode(mode), m_root(g.roots[std::size_t(mode)]), m_input(input), m_tokens(tokenize(input)),
-          m_platforms(platform == Platform::Unknown ? std::uint8_t(0xFF)
-                                                    : std::uint8_t(platformBit(Platform::Unknown) | platformBit(platform))),
+          m_platforms(platform == Platform::Unknown
+                          ? std::uint8_t(0xFF)
+                          : std::uint8_t(platformBit(Platform::Unknown) | platformBit(platform))),
           m_negation(QString::fromLatin1(g.tables.negation.data(), qsizetype(g.tables.negation.size()))),
           m_negatable(g.mode(mode)->negation)
     {
@@ -673,7 +674,8 @@ private:
                 }
                 for (auto &[end, canonical] : m_g.matchArgument(e.element, m_tokens, ti, m_input)) {
                     std::vector<std::pair<QString, qsizetype>> interfaces;
-                    if (e.element.type == ArgType::If || e.element.type == ArgType::IfRange || e.element.type == ArgType::Ports)
+                    const ArgType type = e.element.type;
+                    if (type == ArgType::If || type == ArgType::IfRange || type == ArgType::Ports)
                         for (int k = ti; k < end; ++k) // each interface named: a type and a number
                             if (auto [ifEnd, ifName] = m_g.matchInterface(m_tokens, k); ifEnd > 0) {
                                 interfaces.push_back({ifName, m_tokens[std::size_t(k)].pos});
@@ -879,6 +881,14 @@ Cli::~Cli() = default;
 
 Vendor Cli::vendor() const { return d->tables.vendor; }
 
+bool Cli::isWithin(Mode sub, Mode outer) const
+{
+    for (const ModeDef *m = d->mode(sub); m && m->parent != Mode::None; m = d->mode(m->parent))
+        if (m->parent == outer)
+            return true;
+    return false;
+}
+
 Mode Cli::userMode() const { return d->cisco() ? Mode::UserExec : Mode::UserView; }
 Mode Cli::configMode() const { return d->cisco() ? Mode::Config : Mode::SystemView; }
 
@@ -949,6 +959,12 @@ std::pair<QStringView, qsizetype> interfaceShape(QStringView name)
     return {name.first(i), number.count(u'/') + 1};
 }
 
+// "ospf-1" of an OSPF area view's "ospf-1-area-0.0.0.0".
+QString ospfPart(const QString &view)
+{
+    return view.first(std::max(view.indexOf(QStringLiteral("-area-")), qsizetype(0)));
+}
+
 } // namespace
 
 // A command the grammar accepts, held against what the session has shown of the device.
@@ -985,13 +1001,15 @@ Parse Cli::checked(const DeviceState &state, Parse p) const
         });
         if (!connected) {
             p.status = Parse::Status::Ineffective;
-            p.note = QStringLiteral("the next hop %1 is on none of the device's networks: the route is never used").arg(via);
+            p.note = QStringLiteral("the next hop %1 is on none of the device's networks: the route is never used")
+                         .arg(via);
         }
     }
     if (const QString net = captured(p, u"net"), wild = captured(p, u"wild"); !net.isEmpty() && !wild.isEmpty()) {
         if (!covers(*parseIp(net), *parseIp(wild))) {
             p.status = Parse::Status::Ineffective;
-            p.note = QStringLiteral("%1 %2 covers none of the device's addresses: no interface takes part").arg(net, wild);
+            p.note =
+                QStringLiteral("%1 %2 covers none of the device's addresses: no interface takes part").arg(net, wild);
         }
     }
     return p;
@@ -1005,12 +1023,12 @@ DeviceState Cli::after(const DeviceState &state, const Parse &p) const
     for (const auto &[name, column] : p.interfaces)
         if (!s.interfaces.contains(name))
             s.interfaces << name;
-    if (const QString addr = captured(p, u"addr"), mask = captured(p, u"mask"); !p.negated && !addr.isEmpty() && !mask.isEmpty())
+    const QString addr = captured(p, u"addr"), mask = captured(p, u"mask");
+    if (!p.negated && !addr.isEmpty() && !mask.isEmpty())
         s.addresses.push_back({*parseIp(addr), *parseIp(mask)});
     if (p.matchedIn != state.mode) {
         s.mode = p.matchedIn;
-        s.view = p.matchedIn == Mode::OspfView ? state.view.first(std::max(state.view.indexOf(QStringLiteral("-area-")), qsizetype(0)))
-                                                : QString();
+        s.view = p.matchedIn == Mode::OspfView ? ospfPart(state.view) : QString();
     }
     if (p.negated)
         return s;
@@ -1026,8 +1044,7 @@ DeviceState Cli::after(const DeviceState &state, const Parse &p) const
         break;
     case Effect::Exit: {
         const Mode to = d->mode(s.mode)->exitTo;
-        s.view = to == Mode::OspfView ? s.view.first(std::max(s.view.indexOf(QStringLiteral("-area-")), qsizetype(0)))
-                                      : QString();
+        s.view = to == Mode::OspfView ? ospfPart(s.view) : QString();
         s.mode = to;
         break;
     }
@@ -1109,12 +1126,14 @@ QString placeholder(const Element &e, bool cisco)
     case ArgType::Len: return QStringLiteral("X.X.X.X|INTEGER<0-32>");
     case ArgType::Num: return range("<0-4294967295>", "INTEGER");
     case ArgType::Port: return cisco ? QStringLiteral("<0-65535>") : QStringLiteral("INTEGER<0-65535>");
-    case ArgType::Area: return cisco ? QStringLiteral("<0-4294967295>|A.B.C.D") : QStringLiteral("INTEGER<0-4294967295>|X.X.X.X");
+    case ArgType::Area:
+        return cisco ? QStringLiteral("<0-4294967295>|A.B.C.D") : QStringLiteral("INTEGER<0-4294967295>|X.X.X.X");
     case ArgType::Word:
     case ArgType::Host: return cisco ? QStringLiteral("WORD") : QStringLiteral("STRING");
     case ArgType::Line: return cisco ? QStringLiteral("LINE") : QStringLiteral("TEXT");
     case ArgType::If:
-    case ArgType::IfRange: return cisco ? QStringLiteral("<interface>") : QStringLiteral("interface-type interface-number");
+    case ArgType::IfRange:
+        return cisco ? QStringLiteral("<interface>") : QStringLiteral("interface-type interface-number");
     case ArgType::Ports: return QStringLiteral("interface-list");
     case ArgType::Vlans: return QStringLiteral("vlan-list");
     case ArgType::Ipv6: return QStringLiteral("X:X:X:X::X");
@@ -1133,30 +1152,34 @@ QStringList Cli::help(const DeviceState &state, QStringView input) const
     const std::vector<Token> tokens = tokenize(input);
     const bool next = input.isEmpty() || isBlank(input.back());
     const int complete = int(tokens.size()) - (next ? 0 : 1);
-    Walker walker(*d, state.mode, state.platform, input);
-    walker.run(complete);
     const QString partial = next ? QString() : tokens.back().text.toString();
     const QString negation = QString::fromLatin1(d->tables.negation.data(), qsizetype(d->tables.negation.size()));
-    const int root = d->roots[std::size_t(state.mode)];
-    bool cr = false;
-    for (auto [n, negated] : walker.reached(complete)) {
-        const Node &node = d->nodes[std::size_t(n)];
-        if (n == root && !negated && d->mode(state.mode)->negation && startsWithNoCase(negation, partial)
-            && !out.contains(negation))
-            out << negation;
-        for (const Edge &e : node.edges) {
-            if (e.epsilon || (e.element.keyword && !startsWithNoCase(e.element.word, partial)) || (!e.element.keyword && !next))
-                continue;
-            const QString word = e.element.keyword ? e.element.word : placeholder(e.element, d->cisco());
-            if (!out.contains(word))
-                out << word;
+    // The mode's own commands; once words are typed, those of the first mode, up its parents,
+    // that takes them (as the device reads a parent's command in a sub-mode).
+    for (const ModeDef *m = d->mode(state.mode); m && out.isEmpty();
+         m = (complete == 0 && partial.isEmpty()) || m->parent == Mode::None ? nullptr : d->mode(m->parent)) {
+        Walker walker(*d, m->mode, state.platform, input);
+        walker.run(complete);
+        const int root = d->roots[std::size_t(m->mode)];
+        bool cr = false;
+        for (auto [n, negated] : walker.reached(complete)) {
+            const Node &node = d->nodes[std::size_t(n)];
+            if (n == root && !negated && m->negation && startsWithNoCase(negation, partial) && !out.contains(negation))
+                out << negation;
+            for (const Edge &e : node.edges) {
+                if (e.epsilon || (e.element.keyword ? !startsWithNoCase(e.element.word, partial) : !next))
+                    continue;
+                const QString word = e.element.keyword ? e.element.word : placeholder(e.element, d->cisco());
+                if (!out.contains(word))
+                    out << word;
+            }
+            if (next && complete > 0 && node.accept)
+                cr = true;
         }
-        if (next && complete > 0 && node.accept)
-            cr = true;
+        std::sort(out.begin(), out.end());
+        if (cr)
+            out << QStringLiteral("<cr>");
     }
-    std::sort(out.begin(), out.end());
-    if (cr)
-        out << QStringLiteral("<cr>");
     return out;
 }
 
@@ -1370,26 +1393,28 @@ bool Cli::startsCommand(QStringView word) const
 
 namespace {
 
-// Damerau-Levenshtein distance, at most 2 (3 stands for "more").
+// Damerau-Levenshtein distance (a letter dropped, added, changed, or two swapped), at most
+// 2; 3 stands for "more".
 int distance(QStringView a, QStringView b)
 {
     if (std::abs(a.size() - b.size()) > 2)
         return 3;
-    std::vector<std::vector<int>> dist(std::size_t(a.size() + 1), std::vector<int>(std::size_t(b.size() + 1)));
+    const qsizetype width = b.size() + 1;
+    std::vector<int> d(std::size_t((a.size() + 1) * width));
+    auto at = [&](qsizetype i, qsizetype j) -> int & { return d[std::size_t(i * width + j)]; };
     for (qsizetype i = 0; i <= a.size(); ++i)
-        dist[std::size_t(i)][0] = int(i);
+        at(i, 0) = int(i);
     for (qsizetype j = 0; j <= b.size(); ++j)
-        dist[0][std::size_t(j)] = int(j);
+        at(0, j) = int(j);
     for (qsizetype i = 1; i <= a.size(); ++i)
         for (qsizetype j = 1; j <= b.size(); ++j) {
             const int cost = a[i - 1] == b[j - 1] ? 0 : 1;
-            int v = std::min({dist[std::size_t(i - 1)][std::size_t(j)] + 1, dist[std::size_t(i)][std::size_t(j - 1)] + 1,
-                              dist[std::size_t(i - 1)][std::size_t(j - 1)] + cost});
+            int v = std::min({at(i - 1, j) + 1, at(i, j - 1) + 1, at(i - 1, j - 1) + cost});
             if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                v = std::min(v, dist[std::size_t(i - 2)][std::size_t(j - 2)] + 1);
-            dist[std::size_t(i)][std::size_t(j)] = v;
+                v = std::min(v, at(i - 2, j - 2) + 1);
+            at(i, j) = v;
         }
-    return std::min(dist[std::size_t(a.size())][std::size_t(b.size())], 3);
+    return std::min(at(a.size(), b.size()), 3);
 }
 
 } // namespace

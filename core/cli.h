@@ -169,6 +169,8 @@ public:
     // True when the word is a near miss (a letter dropped, doubled, changed or two swapped)
     // of a keyword that starts a command in mode.
     bool misspellsCommand(QStringView word, Mode mode) const;
+    // True when a command unknown in mode `sub` is tried in `outer` (a parent mode, or its parent).
+    bool isWithin(Mode sub, Mode outer) const;
     // The mode a user-level session starts in, and the configuration mode.
     Mode userMode() const;
     Mode configMode() const;

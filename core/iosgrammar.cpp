@@ -76,7 +76,8 @@ constexpr CommandDef commands[] = {
     {exec, "enable [<num:0-15>]", Enter, PrivExec},
     {in(PrivExec), "disable", Enter, UserExec},
     {exec, "{exit|logout}", Exit},
-    {exec, "ping [{ip|ipv6}] {<host>|<ipv6>} [source {<if>|<ip>}] [repeat <num:1-2147483647>] [size <num:36-18024>]", Stay, None, {}, true},
+    {exec, "ping [{ip|ipv6}] {<host>|<ipv6>} [source {<if>|<ip>}]"
+           " [repeat <num:1-2147483647>] [size <num:36-18024>]", Stay, None, {}, true},
     {in(PrivExec), "ping", Stay, None, {}, true},
     {exec, "traceroute [{ip|ipv6}] {<host>|<ipv6>}", Stay, None, {}, true},
     {exec, "telnet <host> [<port>]", Stay, None, {}, true},
@@ -128,7 +129,8 @@ constexpr CommandDef commands[] = {
     {in(Config), "ip {routing|cef|classless|subnet-zero|domain-lookup|http server}"},
     {in(Config), "ip {domain-name <word>|host <word> <ip>|default-gateway <ip>|name-server <ip>}"},
     {in(Config), "ip route <ip> <mask> {<ip@via>|<if> [<ip@via>]} [<num:1-255>] [permanent]"},
-    {in(Config), "ip nat inside source {list {<num:1-199>|<word>} {pool <word>|interface <if>} [overload]|static <ip> <ip>}"},
+    {in(Config), "ip nat inside source {list {<num:1-199>|<word>} {pool <word>|interface <if>} [overload]"
+                 "|static <ip> <ip>}"},
     {in(Config), "ip nat outside source static <ip> <ip>"},
     {in(Config), "ip nat inside destination list {<num:1-199>|<word>} pool <word>"},
     {in(Config), "ip nat pool <word> <ip> <ip> {netmask <mask>|prefix-length <num:1-32>} [type {rotary|match-host}]"},
@@ -164,19 +166,23 @@ constexpr CommandDef commands[] = {
     {interfaces, "ip nat {inside|outside}"},
     {interfaces, "ip helper-address <ip>"},
     {interfaces, "ip {directed-broadcast|proxy-arp|split-horizon|redirects|unreachables|route-cache|mroute-cache}"},
-    {interfaces, "ip ospf {cost <num:1-65535>|priority <num:0-255>|hello-interval <num:1-65535>|dead-interval <num:1-65535>"
+    {interfaces, "ip ospf {cost <num:1-65535>|priority <num:0-255>"
+                 "|hello-interval <num:1-65535>|dead-interval <num:1-65535>"
                  "|authentication [message-digest]|message-digest-key <num:1-255> md5 <word>"
                  "|network {broadcast|point-to-point|non-broadcast}}"},
     {interfaces, "ip rip {send|receive} version <num:1-2> [<num:1-2>]"},
     {interfaces, "ip summary-address rip <ip> <mask>"},
     {interfaces, "crypto map <word>"},
-    {interfaces, "standby [<num:0-255>] {ip [<ip> [secondary]]|priority <num:0-255>|preempt [delay minimum <num:0-3600>]"
+    {interfaces, "standby [<num:0-255>] {ip [<ip> [secondary]]|priority <num:0-255>"
+                 "|preempt [delay minimum <num:0-3600>]"
                  "|track <if> [<num:1-255>]|timers <num:1-254> <num:1-255>|authentication <word>}"},
     {interfaces, "ipv6 {address {<ipv6prefix> [{eui-64|anycast}]|<ipv6> link-local|autoconfig}|enable}"},
     {interfaces, "ipv6 rip <word> enable"},
     {interfaces, "ipv6 ospf <num:1-65535> area <area>"},
-    {interfaces, "{bandwidth <num:1-10000000>|delay <num:1-16777215>|mtu <num:64-18000>|keepalive [<num:0-32767>]|cdp enable}"},
-    {in(Interface, Subinterface), "frame-relay {map ip <ip> <num:16-1007> [broadcast] [{ietf|cisco}]|intf-type {dce|dte|nni}"
+    {interfaces, "{bandwidth <num:1-10000000>|delay <num:1-16777215>|mtu <num:64-18000>"
+                 "|keepalive [<num:0-32767>]|cdp enable}"},
+    {in(Interface, Subinterface), "frame-relay {map ip <ip> <num:16-1007> [broadcast] [{ietf|cisco}]"
+                                  "|intf-type {dce|dte|nni}"
                                   "|route <num:16-1007> interface <if> <num:16-1007>|interface-dlci <num:16-1007>"
                                   "|lmi-type {cisco|ansi|q933a}|inverse-arp}"},
     {in(Subinterface), "encapsulation {dot1q|isl} <num:1-4094> [native]"},
@@ -190,7 +196,8 @@ constexpr CommandDef commands[] = {
     {ports, "switchport trunk {encapsulation {dot1q|isl|negotiate}|allowed vlan <word>|native vlan <num:1-4094>}"},
     {ports, "switchport nonegotiate"},
     {ports, "channel-group <num:1-64> mode {on|active|passive|auto|desirable}"},
-    {ports, "spanning-tree {portfast [trunk]|bpduguard {enable|disable}|cost <num:1-200000000>|port-priority <num:0-240>"
+    {ports, "spanning-tree {portfast [trunk]|bpduguard {enable|disable}|cost <num:1-200000000>"
+            "|port-priority <num:0-240>"
             "|vlan <num:1-4094> {cost <num:1-200000000>|port-priority <num:0-240>}}"},
     {ports, "ppp authentication {pap|chap} [{pap|chap}] [callin]"},
     {ports, "ppp pap sent-username <word> password [<num:0-7>] <word>"},
@@ -215,10 +222,13 @@ constexpr CommandDef commands[] = {
     {in(RouterRip, RouterOspf), "passive-interface {default|<if>}"},
     {in(RouterRip), "default-information originate"},
     {in(RouterOspf), "network <ip@net> <wild@wild> area <area>"},
-    {in(RouterOspf), "area <area> {stub [no-summary]|nssa [{no-summary|default-information-originate|no-redistribution}]"
-                     "|range <ip> <mask>|virtual-link <ip>|authentication [message-digest]|default-cost <num:0-16777215>}"},
+    {in(RouterOspf), "area <area> {stub [no-summary]|nssa [{no-summary|default-information-originate"
+                     "|no-redistribution}]"
+                     "|range <ip> <mask>|virtual-link <ip>|authentication [message-digest]"
+                     "|default-cost <num:0-16777215>}"},
     {in(RouterOspf), "router-id <ip>"},
-    {in(RouterOspf), "redistribute {rip|static|connected|eigrp <num:1-65535>} [metric <num:0-16777214>] [metric-type <num:1-2>] [subnets]"},
+    {in(RouterOspf), "redistribute {rip|static|connected|eigrp <num:1-65535>} [metric <num:0-16777214>] "
+                     "[metric-type <num:1-2>] [subnets]"},
     {in(RouterOspf), "summary-address <ip> <mask>"},
     {in(RouterOspf), "default-information originate [always] [metric <num:0-16777214>]"},
     {in(RouterOspf), "{auto-cost reference-bandwidth <num:1-4294967>|log-adjacency-changes|distance <num:1-255>}"},
@@ -234,7 +244,8 @@ constexpr CommandDef commands[] = {
     {in(Isakmp), "group <num:1-5>"},
     {in(Isakmp), "lifetime <num:60-86400>"},
     {in(TransformSet), "mode {tunnel|transport}"},
-    {in(CryptoMap), "set {peer <ip>|transform-set <word> [<word>]|pfs [{group1|group2}]|security-association lifetime seconds <num:120-86400>}"},
+    {in(CryptoMap), "set {peer <ip>|transform-set <word> [<word>]|pfs [{group1|group2}]"
+                    "|security-association lifetime seconds <num:120-86400>}"},
     {in(CryptoMap), "match address {<num:100-199>|<word>}"},
     {in(CryptoMap), "description <line>"},
 

@@ -138,8 +138,9 @@ Lexed lex(QStringView line)
     } else if (blankBeforeMode) {
         return x;
     }
-    const bool huaweiLegacy = (mode.startsWith(QStringLiteral("config-if-")) && !isCiscoModeWord(mode))
-                              || (name.compare(QStringLiteral("Quidway"), Qt::CaseInsensitive) == 0 && mode == u"config");
+    const bool quidway = name.compare(QStringLiteral("Quidway"), Qt::CaseInsensitive) == 0;
+    const bool huaweiLegacy =
+        (mode.startsWith(QStringLiteral("config-if-")) && !isCiscoModeWord(mode)) || (quidway && mode == u"config");
     if (!mode.isEmpty() && !isCiscoModeWord(mode) && !huaweiLegacy)
         return x;
     const bool mark = j < s.size() && (s[j] == u'#' || s[j] == u'>');
@@ -261,7 +262,8 @@ bool isStepHeading(QStringView t)
 // or speaks of a router, switch, server or host.
 bool isDeviceHeading(QStringView t)
 {
-    static const QRegularExpression words(QStringLiteral("路由|交换|服务器|主机|设备|[Rr]outer|[Ss]witch|配置(如下)?[：:；;]?$"));
+    static const QRegularExpression words(
+        QStringLiteral("路由|交换|服务器|主机|设备|[Rr]outer|[Ss]witch|配置(如下)?[：:；;]?$"));
     if (words.match(t).hasMatch())
         return true;
     qsizetype i = 0;
@@ -300,8 +302,9 @@ bool isTopMode(Mode m) { return m == Mode::UserExec || m == Mode::PrivExec || m 
 // "Router"); it decides nothing else: the labs' "switches" are often routers' switch modules.
 Platform platformOf(QStringView name)
 {
-    static const QRegularExpression switchName(QStringLiteral("sw|switch|^s\\d"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression routerName(QStringLiteral("^r\\d*$|^r-|-r-|router|^rt"), QRegularExpression::CaseInsensitiveOption);
+    constexpr auto noCase = QRegularExpression::CaseInsensitiveOption;
+    static const QRegularExpression switchName(QStringLiteral("sw|switch|^s\\d"), noCase);
+    static const QRegularExpression routerName(QStringLiteral("^r\\d*$|^r-|-r-|router|^rt"), noCase);
     if (switchName.match(name).hasMatch())
         return Platform::Switch;
     if (routerName.match(name).hasMatch())
@@ -322,6 +325,14 @@ QString defaultName(Vendor vendor, Platform platform)
 
 namespace {
 
+// What is wrong with a prompt, in words.
+QString promptProblem(Fault fault, const QString &written, const QString &shows)
+{
+    return fault == Fault::PromptMalformed
+               ? QStringLiteral("prompt \"%1\" is no prompt of the device: it shows \"%2\"").arg(written, shows)
+               : QStringLiteral("prompt \"%1\" does not follow: the device shows \"%2\"").arg(written, shows);
+}
+
 // What is wrong with a rejected command, in words: the device's message and the words it points at.
 QString rejection(const Cli &cli, const Parse &p, QStringView command)
 {
@@ -330,7 +341,8 @@ QString rejection(const Cli &cli, const Parse &p, QStringView command)
     if (p.status == Parse::Status::Incomplete || p.status == Parse::Status::UnknownHost
         || p.status == Parse::Status::Ambiguous)
         return QStringLiteral("\"%1\": %2").arg(command, message);
-    return QStringLiteral("\"%1\": %2 (^ at \"%3\")").arg(command, message, command.sliced(std::min(p.column, command.size())));
+    const QStringView from = command.sliced(std::min(p.column, command.size()));
+    return QStringLiteral("\"%1\": %2 (^ at \"%3\")").arg(command, message, from);
 }
 
 } // namespace
@@ -411,6 +423,20 @@ private:
         return shown;
     }
 
+    // True when the shown prompt is that of a mode the device is within, and the command
+    // belongs to it: taken at the shown prompt and at the device's own.
+    bool showsOwningMode(const DeviceState &shown, QStringView command) const
+    {
+        if (command.isEmpty() || shown.vendor != m_state.vendor || shown.mode == m_state.mode
+            || (shown.vendor != Vendor::Cisco && shown.vendor != Vendor::Huawei))
+            return false;
+        const Cli &cli = Cli::of(shown.vendor);
+        if (!cli.isWithin(m_state.mode, shown.mode) || !(shown.view.isEmpty() || m_state.view.startsWith(shown.view)))
+            return false;
+        const Parse there = cli.parse(shown, command), here = cli.parse(m_state, command);
+        return there.accepted() && !there.stub && here.accepted() && !here.stub;
+    }
+
     // The command on the line from `from`, its comment cut off.
     void takeCommand(SessionLine &line, qsizetype from, const DeviceState &state)
     {
@@ -476,9 +502,7 @@ private:
     {
         line.device = m_state;
         line.fault = fault;
-        line.problem = fault == Fault::PromptMalformed
-                           ? QStringLiteral("prompt \"%1\" is no prompt of the device: it shows \"%2\"").arg(written, shows)
-                           : QStringLiteral("prompt \"%1\" does not follow: the device shows \"%2\"").arg(written, shows);
+        line.problem = promptProblem(fault, written, shows);
     }
 
     void readLine(SessionLine &line)
@@ -557,7 +581,9 @@ private:
                 shown.name = x.written.first(2);
         } else if (x.prompt == Lexed::Prompt::Nameless) {
             shown.vendor = vendor;
-            shown.mode = vendor == Vendor::Huawei ? Mode::UserView : (x.written == u"#" ? Mode::PrivExec : Mode::UserExec);
+            shown.mode = vendor == Vendor::Huawei ? Mode::UserView
+                         : x.written == u"#"          ? Mode::PrivExec
+                                                      : Mode::UserExec;
         } else {
             const QString known = (m_session >= 0 && current()->vendor == vendor) ? m_state.name : QString();
             shown = Cli::of(vendor).stateOfPrompt(x.repaired, known);
@@ -600,6 +626,12 @@ private:
                 m_state = shown;
             } else if (x.written == expected) {
                 // follows
+            } else if (x.prompt != Lexed::Prompt::Nameless && shown.name == m_state.name
+                       && showsOwningMode(shown, command)) {
+                // The prompt of the mode the command belongs to, one the device is within ("R1(config)#"
+                // before "interface f1/0" while the device is at R1(config-if)#): the device takes the
+                // command there and reaches the same mode, so the text keeps the textbook's way of
+                // writing it; the step expects the device's own prompt.
             } else if (shown.name == m_state.name || x.prompt == Lexed::Prompt::Nameless) {
                 if (m_break == Break::Soft && !(x.prompt == Lexed::Prompt::Nameless && !m_state.name.isEmpty()))
                     line.resumes = true;
@@ -699,7 +731,8 @@ private:
             return false;
         }
         // A new session: a device the heading names again, or the first mode that takes the command.
-        const Platform platform = m_break == Break::Hard ? platformOf(m_headingName) : Platform::Unknown; // for its name
+        // the kind of device its heading suggests, for the name it has without one
+        const Platform platform = m_break == Break::Hard ? platformOf(m_headingName) : Platform::Unknown;
         if (m_break == Break::Hard && m_named.contains(m_headingName)) {
             const DeviceState resumed = m_named.value(m_headingName);
             if (Cli::of(resumed.vendor).startsCommand(word)) {
@@ -832,10 +865,10 @@ SessionLine readLine(const DeviceState &state, QStringView text)
         const QString expected = state.prompt();
         if (x.malformed) {
             line.fault = Fault::PromptMalformed;
-            line.problem = QStringLiteral("prompt \"%1\" is no prompt of the device: it shows \"%2\"").arg(x.written, expected);
+            line.problem = promptProblem(line.fault, x.written, expected);
         } else if (x.written != expected) {
             line.fault = Fault::PromptDoesNotFollow;
-            line.problem = QStringLiteral("prompt \"%1\" does not follow: the device shows \"%2\"").arg(x.written, expected);
+            line.problem = promptProblem(line.fault, x.written, expected);
         }
     }
     line.kind = x.prompt == Lexed::Prompt::None ? LineKind::BareCommand : LineKind::Command;

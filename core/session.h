@@ -19,7 +19,10 @@
 // such a heading, whose mode is the first that accepts it. Within a session each prompt
 // must be the one the device shows after the commands before it; after a blank line, a
 // step heading ("②配置VTP") or a separator the text may take the device up again in
-// another mode (an excerpt, marked resumes), without a fault.
+// another mode (an excerpt, marked resumes), without a fault. A prompt may also show, as
+// textbooks do, the mode a command belongs to while the device is within it
+// ("R1(config)#interface f1/0" right after "R1(config-if)#no shutdown"): the device takes the
+// command there and reaches the same mode; the step expects the device's own prompt.
 #pragma once
 
 #include "core/cli.h"

@@ -45,7 +45,7 @@ constexpr Macro macros[] = {
                  " [icmp-type {echo|echo-reply|<num:0-255>}] [established] [logging]"},
     {"protocol", "{ip|tcp|udp|icmp|gre|ospf|<num:0-255>}"},
     {"shown", "{current-configuration|saved-configuration|this|version|clock|users|history-command|debugging"
-              "|cpu-usage|memory|device|interface [<if>]|ip {routing-table [<ip>]|interface [brief]}"
+              "|cpu-usage|memory|device|interface [{brief|<if>}]|ip {routing-table [<ip>]|interface [brief]}"
               "|vlan [{all|<num:1-4094>}]|acl {all|<num:1-3999>}|link-aggregation [{summary|verbose|<if>}]"
               "|gvrp {statistics|status}|stp [brief]|ospf [<num:1-65535>] [{peer|brief|lsdb|routing|interface}]"
               "|rip|nat {all|address-group|outbound|server|session}|ike {sa|peer|proposal}"
@@ -85,10 +85,12 @@ constexpr CommandDef commands[] = {
     // system view
     {in(SystemView), "sysname <line@name>", Rename},
     {in(SystemView), "super password [level <num:0-3>] {simple|cipher} <word>"},
-    {in(SystemView), "user-interface {vty|console|aux}@ui <num:0-15@a> [<num:0-15@b>]", Enter, UserInterfaceView, "ui-{ui}{a}{-b}"},
+    {in(SystemView), "user-interface {vty|console|aux}@ui <num:0-15@a> [<num:0-15@b>]", Enter, UserInterfaceView,
+     "ui-{ui}{a}{-b}"},
     {in(SystemView), "interface <if@if>", Enter, InterfaceView, "{if}"},
     {in(SystemView), "vlan <num:1-4094@n>", Enter, VlanView, "vlan{n}"},
-    {in(SystemView), "ip route-static <ip> <len> {<ip@via>|<if> [<ip@via>]} [preference <num:1-255>] [{reject|blackhole}]"},
+    {in(SystemView), "ip route-static <ip> <len> {<ip@via>|<if> [<ip@via>]}"
+                     " [preference <num:1-255>] [{reject|blackhole}]"},
     {in(SystemView), "router id <ip>"},
     {in(SystemView), "ospf [<num:1-65535@pid>] [router-id <ip>]", Enter, OspfView, "ospf-{pid|1}"},
     {in(SystemView), "ospf enable", Enter, OspfLegacyView, "ospf"},
@@ -102,7 +104,8 @@ constexpr CommandDef commands[] = {
     {in(SystemView), "ike local-name <word>"},
     {in(SystemView), "ike peer <word@w>", Enter, IkePeerView, "ike-peer-{w}"},
     {in(SystemView), "ipsec proposal <word@w>", Enter, IpsecProposalView, "ipsec-proposal-{w}"},
-    {in(SystemView), "ipsec policy <word@w> <num:1-10000@n> {isakmp|manual}", Enter, IpsecPolicyView, "ipsec-policy-{w}-{n}"},
+    {in(SystemView), "ipsec policy <word@w> <num:1-10000@n> {isakmp|manual}", Enter, IpsecPolicyView,
+     "ipsec-policy-{w}-{n}"},
     {in(SystemView), "local-user <word> password {simple|cipher} <word>"},
     {in(SystemView), "local-user <word@w>", Enter, LocalUserView, "luser-{w}"},
     {in(SystemView), "stp {enable|disable|priority <num:0-61440>|root {primary|secondary}|mode {stp|rstp|mstp}}"},
@@ -133,7 +136,8 @@ constexpr CommandDef commands[] = {
     {in(InterfaceView), "ppp pap local-user <word> password {simple|cipher} <word>"},
     {in(InterfaceView), "ppp chap {user <word>|password {simple|cipher} <word>}"},
     {in(InterfaceView), "{baudrate|virtualbaudrate} <num:300-4096000>"},
-    {in(InterfaceView), "fr {interface-type {dce|dte|nni}|dlci <num:16-1007>|map ip <ip> <num:16-1007> [broadcast]|inarp}"},
+    {in(InterfaceView), "fr {interface-type {dce|dte|nni}|dlci <num:16-1007>"
+                        "|map ip <ip> <num:16-1007> [broadcast]|inarp}"},
     {in(InterfaceView), "firewall packet-filter <num:1-3999> {inbound|outbound}"},
     {in(InterfaceView), "nat outbound <num:1-3999> [address-group <word>] [no-pat]"},
     {in(InterfaceView), "nat server {global <ip> inside <ip> [<port>] [{tcp|udp}]"

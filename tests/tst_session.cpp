@@ -68,12 +68,13 @@ void SessionTest::rejected_data()
     QTest::addColumn<DeviceState>("state");
     QTest::addColumn<QString>("line");
 
-    // The device lines among the forms the texts once had, before their review.
+    // The device lines among the forms the texts once had, before their review: as quoted, or
+    // completed where the quote is a piece of a line ("sw1", "<vlan>").
     const DeviceState k507ui = huawei(UserInterfaceView, "k507", "ui-vty0-4");
     QTest::addRow("VTY view named after the switch model") << k507ui << "[S3026-ui-vty0-4]";
     QTest::addRow("set authentication-mode") << k507ui << "set authentication-mode password simple";
-    QTest::addRow("saved-configuration") << huawei(SystemView, "k507") << "[k507]saved-configuration";
-    QTest::addRow("currect-configuration") << huawei(SystemView, "k507") << "[k507]display currect-configuration";
+    QTest::addRow("saved-configuration") << huawei(SystemView, "k507") << "saved-configuration";
+    QTest::addRow("currect-configuration") << huawei(SystemView, "k507") << "display currect-configuration";
     QTest::addRow("enable at the privileged prompt") << cisco(UserExec, "Switch") << "Switch#en   '进入特权模式";
     QTest::addRow("link-aggreagation") << huawei(SystemView, "k507") << "link-aggreagation ethernet0/1 to ethernet0/2 both";
     QTest::addRow("lin-aggregation") << huawei(SystemView, "k507") << "display lin-aggregation ethernet0/1";
@@ -114,11 +115,11 @@ void SessionTest::rejected_data()
     QTest::addRow("sw1 among Sw1") << cisco(Config, "Sw1") << "sw1(config)#interface range f0/0 -15";
     QTest::addRow("VLAN database prompt in angle brackets, Sw1") << cisco(VlanDatabase, "Sw1") << "Sw1<vlan>#vlan 2";
     QTest::addRow("VLAN database prompt in angle brackets, SW1") << cisco(VlanDatabase, "SW1") << "SW1<vlan>#vlan 2";
-    QTest::addRow("debug in configuration mode") << cisco(Config, "R") << "R(config)#debug ppp authentication";
+    QTest::addRow("configuration prompt for privileged EXEC") << cisco(PrivExec, "R") << "R(config)#";
     QTest::addRow("ping in configuration mode") << cisco(Config, "R") << "R(config)#ping ip source loopback 0";
     QTest::addRow("unicast-routing alone") << cisco(Config, "R1") << "R1(config)#unicast-routing";
     QTest::addRow("R among R1") << cisco(Config, "R1") << "R(config)#ipv6  router  rip  velmo(名字)";
-    QTest::addRow("blank in a prompt") << cisco(Interface, "R1") << "R (config-if)#ipv6  rip  velmo  enable";
+    QTest::addRow("blank in a prompt") << cisco(Interface, "R1") << "R (config-if)#";
     QTest::addRow("OSPF network on no interface")
         << withAddresses(cisco(RouterOspf, "GZ-R-1"),
                          {{"1.1.1.1", "255.255.255.255"}, {"192.168.129.1", "255.255.255.0"}, {"192.168.128.9", "255.255.255.252"}})
@@ -130,7 +131,7 @@ void SessionTest::rejected_data()
     QTest::addRow("extended list without protocol")
         << cisco(Config, "GZ-R-1") << "access-list 166 deny 192.168.129.0 0.0.0.255 192.168.2.0 0.0.0.255";
     QTest::addRow("access-lsit") << cisco(Config, "GZ-R-1") << "access-lsit";
-    QTest::addRow("(config-vlan) for an interface") << cisco(Interface, "Sw") << "Sw(config-vlan)#ip address 192.168.10.1 255.255.255.0";
+    QTest::addRow("(config-vlan) for an interface") << cisco(Interface, "Sw") << "Sw(config-vlan)#";
     QTest::addRow("prompt without #") << cisco(Config, "Sw") << "Sw(config)inter range f0/1 - 2";
     QTest::addRow("interface in lower case") << huawei(InterfaceView, "sw-2L", "Ethernet0/0") << "[sw-2L-ethernet0/0]";
     QTest::addRow("ip routing on a Quidway L3 switch") << huawei(SystemView, "sw-3L") << "ip routing";
@@ -138,6 +139,7 @@ void SessionTest::rejected_data()
 
     // Each vendor's classic errors: the other vendor's command, the wrong mode, a misspelt
     // keyword, a missing argument, a prompt of the wrong mode or name.
+    QTest::addRow("Cisco: debug in configuration mode") << cisco(Config, "R") << "R(config)#debug ppp authentication";
     QTest::addRow("Cisco: undo shutdown") << cisco(Interface, "R1") << "undo shutdown";
     QTest::addRow("Cisco: display") << cisco(PrivExec, "R1") << "display current-configuration";
     QTest::addRow("Cisco: sysname") << cisco(Config, "R1") << "sysname R2";
@@ -331,10 +333,21 @@ void SessionTest::faultsInAText_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<int>("line");  // the line at fault, from 1; 0 for none
     QTest::addColumn<int>("fault");
-    QTest::addRow("a quit left out") << "[Switch]vlan 2\n[Switch-vlan2]port e0/1\n[Switch]vlan 3" << 3
-                                     << int(Fault::PromptDoesNotFollow);
-    QTest::addRow("an exit left out") << "pc1(config)#interface f0/0\npc1(config-if)#no shut\npc1(config)#ip route 0.0.0.0 0.0.0.0 10.10.1.1"
-                                      << 3 << int(Fault::PromptDoesNotFollow);
+    // The prompt of the mode a command belongs to, while the device is within it: taken as the
+    // textbooks write it; not so for a command of another mode, or a mode the device is not within.
+    QTest::addRow("a parent view's prompt for its command") << "[Switch]vlan 2\n[Switch-vlan2]port e0/1\n[Switch]vlan 3" << 0
+                                                            << int(Fault::None);
+    QTest::addRow("a parent mode's prompt for its command")
+        << "pc1(config)#interface f0/0\npc1(config-if)#no shut\npc1(config)#ip route 0.0.0.0 0.0.0.0 10.10.1.1" << 0
+        << int(Fault::None);
+    QTest::addRow("a parent view's prompt for another command") << "[Switch]vlan 2\n[Switch-vlan2]port e0/1\n[Switch]port e0/2"
+                                                                << 3 << int(Fault::PromptDoesNotFollow);
+    QTest::addRow("an exit left out of the VLAN database")
+        << "k507A#vlan database\nk507A(vlan)#vlan 2\nk507A(config)#interface f0/1" << 3 << int(Fault::PromptDoesNotFollow);
+    QTest::addRow("an end left out") << "SW1(config)#interface range f0/1 -6\nSW1(config-if-range)#switchport mode trunk\nSW1#vlan database"
+                                     << 3 << int(Fault::PromptDoesNotFollow);
+    QTest::addRow("a parent's prompt on its own") << "Sw(config)#inter f0/2\nSw(config-if)#switchport access vlan 3\nSw(config)#"
+                                                  << 3 << int(Fault::PromptDoesNotFollow);
     QTest::addRow("a step heading between") << "R1(config)#interface f0/0\nR1(config-if)#no shutdown\n②配置OSPF\nR1(config)#router ospf 1"
                                              << 0 << int(Fault::None);
     QTest::addRow("a blank line between") << "k507A(config-if)#no shut\n\nk507A#show vlan brief" << 0 << int(Fault::None);
@@ -485,6 +498,8 @@ void SessionTest::helpAndCompletion_data()
                                                          << QStringList{"dir", "disable", "disconnect"} << "di";
     QTest::addRow("Cisco: the end of a command") << cisco(Interface, "R1") << "shutdown " << QStringList{"<cr>"} << "shutdown ";
     QTest::addRow("Cisco: an argument") << cisco(Interface, "R1") << "ip address " << QStringList{"A.B.C.D"} << "ip address ";
+    QTest::addRow("Cisco: a parent mode's command in a sub-mode") << cisco(Interface, "R1") << "interface "
+                                                                 << QStringList{"<interface>", "range"} << "interface ";
     QTest::addRow("Huawei: a word to complete") << huawei(UserView, "RTA") << "sys" << QStringList{"system-view"} << "system-view ";
     QTest::addRow("Huawei: the link types") << huawei(InterfaceView, "S1", "Ethernet0/1") << "port link-type "
                                             << QStringList{"access", "hybrid", "trunk"} << "port link-type ";
