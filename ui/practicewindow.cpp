@@ -87,7 +87,7 @@ QFont PracticeWindow::consoleFont()
     f.setFamilies({QStringLiteral("DejaVu Sans Mono"), f.family()});
     f.setStyleHint(QFont::TypeWriter);
     f.setFixedPitch(true);
-    f.setPointSizeF(10.5); // at 96 dpi: Latin 8 pixels wide, Chinese 14
+    // The size of the texts on the pages (at 96 dpi: Latin 7 pixels wide, Chinese 12).
     return f;
 }
 
@@ -111,7 +111,7 @@ PracticeWindow::PracticeWindow(Practice practice, const QString &source, const Q
     const QString device = m_practice.deviceName().isEmpty() ? vendorNameZh(m_practice.vendor()) + QStringLiteral("设备")
                                                              : m_practice.deviceName();
     setWindowTitle(QStringLiteral("练习：%1（%2）").arg(device, place));
-    resize(780, 520);
+    resize(600, 400);
 
     m_heading->setObjectName(QStringLiteral("heading"));
     if (m_practice.valid())
@@ -129,6 +129,7 @@ PracticeWindow::PracticeWindow(Practice practice, const QString &source, const Q
     m_record->setTabChangesFocus(true);
     m_record->setFrameShape(QFrame::NoFrame);
     m_record->installEventFilter(this);
+    m_record->viewport()->setAutoFillBackground(false); // the console behind it is filled already
 
     m_prompt->setObjectName(QStringLiteral("prompt"));
     m_prompt->setTextFormat(Qt::PlainText);
