@@ -7,12 +7,15 @@
 #include "ui/findwindow.h"
 #include "ui/fontnotice.h"
 #include "ui/mainwindow.h"
+#include "ui/practicewindow.h"
 #include "ui/toolkit.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QScrollArea>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -36,6 +39,8 @@ WindowManager::~WindowManager()
     for (PageWindow *w : m_slots)
         delete w;
     delete m_find;
+    for (PracticeWindow *w : m_practice)
+        delete w;
 }
 
 int WindowManager::run()
@@ -97,7 +102,7 @@ void WindowManager::releaseMemoryIfLast(QObject &closing)
 
 void WindowManager::endIfNoWindowLeft()
 {
-    if (liveCount() == 0 && !m_find)
+    if (liveCount() == 0 && !m_find && m_practice.empty())
         emit lastWindowClosed();
 }
 
@@ -152,17 +157,62 @@ void WindowManager::closeFind()
     endIfNoWindowLeft();
 }
 
+void WindowManager::openPractice(PageWindow &page, QTextEdit &textBox)
+{
+    const QString source = toQString(page.page().name) + u'/' + textBox.objectName();
+    Practice practice(textBox.toPlainText(), textBox.textCursor().blockNumber() + 1);
+    if (!practice.valid()) {
+        QApplication::beep();
+        return;
+    }
+    const int firstLine = practice.session().firstLine;
+    auto live = std::find_if(m_practice.begin(), m_practice.end(),
+                             [&](const PracticeWindow *w) { return w->practises(source, firstLine); });
+    PracticeWindow *window = live == m_practice.end() ? nullptr : *live;
+    if (!window) {
+        window = new PracticeWindow(std::move(practice), source, toQString(page.page().title),
+                                    [this](PracticeWindow &w) { closePractice(w); });
+        m_practice.push_back(window);
+        placeWindow(*window, StartPosition::CentreScreen, nullptr,
+                    [w = window](QSize free) { w->resize(w->size().boundedTo(free)); });
+    }
+    if (window->isMinimized())
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    window->focusCommand();
+}
+
+void WindowManager::closePractice(PracticeWindow &window)
+{
+    const auto it = std::find(m_practice.begin(), m_practice.end(), &window);
+    if (it == m_practice.end())
+        return;
+    m_practice.erase(it);
+    window.hide();
+    window.deleteLater();
+    endIfNoWindowLeft();
+}
+
 bool WindowManager::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const QWidget *window = static_cast<QWidget *>(watched)->window();
-        const bool ours = window == m_find || std::find(m_slots.begin(), m_slots.end(), window) != m_slots.end();
+        const bool ours = window == m_find || std::find(m_slots.begin(), m_slots.end(), window) != m_slots.end()
+                          || std::find(m_practice.begin(), m_practice.end(), window) != m_practice.end();
         if (ours && key->key() == Qt::Key_F
             && (key->modifiers() & ~Qt::KeypadModifier) == (Qt::ControlModifier | Qt::ShiftModifier)) {
             openFind();
             return true;
         }
+        if (QKeySequence(key->keyCombination()) == practiceKey)
+            if (auto *box = qobject_cast<QTextEdit *>(watched))
+                if (const auto page = std::find(m_slots.begin(), m_slots.end(), window); page != m_slots.end()) {
+                    openPractice(**page, *box);
+                    return true;
+                }
     }
     return QObject::eventFilter(watched, event);
 }

@@ -6,6 +6,10 @@
 //
 // Ctrl+Shift+F in any of the program's windows opens the one "查找" window, or brings it
 // to the front; its search index is built the first time it opens.
+//
+// Ctrl+Shift+L in a page's text box (or "练习…" in its menu) opens a "练习" window for the
+// device session the caret stands in, one for each session; they count among the windows
+// that keep the program running.
 #pragma once
 
 #include "core/pageregistry.h"
@@ -17,11 +21,13 @@
 #include <vector>
 
 class QEventLoop;
+class QTextEdit;
 
 namespace labguide {
 
 class FindWindow;
 class PageWindow;
+class PracticeWindow;
 class TextSearch;
 
 class WindowManager final : public QObject {
@@ -49,8 +55,16 @@ public:
     // Destroys the "查找" window.
     void closeFind();
 
+    // Shows and activates the "练习" window of the session the caret of the page's text box
+    // stands in, building it if that session has none; nothing when the text has no
+    // session with commands.
+    void openPractice(PageWindow &page, QTextEdit &textBox);
+    // Destroys a "练习" window.
+    void closePractice(PracticeWindow &window);
+
     PageWindow *window(std::string_view page) const;
     FindWindow *findWindow() const { return m_find; }
+    const std::vector<PracticeWindow *> &practiceWindows() const { return m_practice; }
     int liveCount() const; // page windows
 
 signals:
@@ -67,6 +81,7 @@ private:
     std::vector<PageWindow *> m_slots; // one per registry entry, null when closed
     std::unique_ptr<TextSearch> m_search;
     FindWindow *m_find = nullptr;
+    std::vector<PracticeWindow *> m_practice;
 };
 
 } // namespace labguide

@@ -89,7 +89,7 @@ endif()
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-zenhei, fonts-arphic-gbsn00lp, fonts-arphic-uming, fonts-inconsolata, qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-wqy-zenhei, fonts-arphic-gbsn00lp, fonts-arphic-uming, fonts-inconsolata, qt6-translations-l10n, fonts-dejavu-core")
 # Reproducible: every file in the package dated by SOURCE_DATE_EPOCH, which
 # packaging/cpack-config.cmake takes from the last commit when it is not set.
 set(CPACK_PROJECT_CONFIG_FILE ${packaging_dir}/cpack-config.cmake)

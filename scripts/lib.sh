@@ -16,6 +16,7 @@ LABGUIDE_BUILD_PACKAGES=(
     fonts-wqy-zenhei fonts-arphic-gbsn00lp fonts-arphic-uming
     fonts-inconsolata # the Latin face of the texts in printed handouts
     qt6-translations-l10n
+    fonts-dejavu-core # the practice console's Latin letters: l, 1, I, |, 0 and O all differ
 )
 # Additionally, for the end-to-end tests and screenshots: a virtual X server, a window
 # manager and the X tools that drive and inspect the windows; strace for the check that

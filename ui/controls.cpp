@@ -2,6 +2,7 @@
 
 #include "ui/accessibility.h"
 #include "core/commandcopy.h"
+#include "ui/practicewindow.h"
 #include "ui/toolkit.h"
 
 #include <QAccessible>
@@ -186,11 +187,29 @@ protected:
         QAction *find = menu->addAction(QStringLiteral("查找…"), this, [this] { pressFindKey(); });
         find->setObjectName(QStringLiteral("find"));
         find->setShortcut(findKey);
+        addPractice(*menu, *event);
         if (!actions().isEmpty()) { // the window's "打印…" and "导出PDF…"
             menu->addSeparator();
             menu->addActions(actions());
         }
         menu->exec(event->globalPos());
+    }
+
+    // "练习…" (Ctrl+Shift+L) does what its key does, which the WindowManager answers: a
+    // practice window for the session of the line clicked, or of the caret's line.
+    void addPractice(QMenu &menu, const QContextMenuEvent &event)
+    {
+        const QPoint at = event.pos();
+        const bool clicked = event.reason() == QContextMenuEvent::Mouse;
+        QAction *practise = menu.addAction(QStringLiteral("练习…"), this, [this, at, clicked] {
+            if (clicked && !textCursor().hasSelection())
+                setTextCursor(cursorForPosition(at));
+            QKeyEvent press(QEvent::KeyPress, practiceKey[0].key(), practiceKey[0].keyboardModifiers());
+            QCoreApplication::sendEvent(this, &press);
+        });
+        practise->setObjectName(QStringLiteral("practise"));
+        practise->setShortcut(practiceKey);
+        practise->setEnabled(canPractise(toPlainText()));
     }
 
     // The entry does what its key does: the key is answered by whoever opens the find
