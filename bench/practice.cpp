@@ -149,9 +149,6 @@ int main(int argc, char *argv[])
     manager.open("Form10");
     watch.arm(manager.window("Form10"));
     processUntilPainted(watch);
-    manager.preparation().start();
-    for (int i = 0; i < 100000 && !manager.preparation().finished(); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
     manager.close(*manager.window("Form10"));
     deleteClosedWindows();
     std::printf("platform %s, %d runs\n\n", qPrintable(QGuiApplication::platformName()), runs);
