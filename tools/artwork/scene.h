@@ -32,11 +32,19 @@ struct Device {
     QPointF at;
     double width;
     Tint tint = Tint::Cyan;
-    QString name;        // lettered on the symbol
-    bool marks = false;  // blue connection marks at the symbol's corners
+    QString name;               // the device's name
+    Place namePlace = Place::Centre; // lettered on the symbol, or beside it (Below, Above, Left, Right)
+    bool marks = false;         // blue connection marks at the symbol's corners
 
     Device &tinted(Tint t) { tint = t; return *this; }
-    Device &named(const QString &n) { name = n; return *this; }
+    // A name lettered on the symbol must fit there at the smallest label size; a longer one,
+    // or one on a small symbol, stands beside it as a caption in bold.
+    Device &named(const QString &n, Place place = Place::Centre)
+    {
+        name = n;
+        namePlace = place;
+        return *this;
+    }
     Device &marked(bool on = true) { marks = on; return *this; }
     Device &sized(double w) { width = w; return *this; }
 };
@@ -128,6 +136,9 @@ struct Area {
     QRectF rect;
     AreaFill fill;
     bool outline;
+    QStringList members; // the devices it is drawn around: they lie inside it, no other touches it
+
+    Area &around(const QStringList &ids) { members = ids; return *this; }
 };
 
 struct Bundle {
@@ -173,9 +184,9 @@ struct Scene {
     {
         return links.emplace_back(Link{from, to, style, {}, {}, {}});
     }
-    void area(AreaShape shape, const QRectF &rect, AreaFill fill = AreaFill::None, bool outline = true)
+    Area &area(AreaShape shape, const QRectF &rect, AreaFill fill = AreaFill::None, bool outline = true)
     {
-        areas.push_back({shape, rect, fill, outline});
+        return areas.emplace_back(Area{shape, rect, fill, outline, {}});
     }
     void bundle(const QRectF &rect, AreaFill fill = AreaFill::None) { bundles.push_back({rect, fill}); }
     void mark(QPointF at) { marks.push_back(at); }

@@ -59,8 +59,9 @@ struct TextStyle {
     bool bold = false;
     QColor colour = Qt::black;
     double spacing = 0;  // extra space between letters, in px
-    bool halo = false;   // a soft light rim, for text over textured backgrounds
-    enum Frame { Plain, Oval, Box } frame = Plain; // a white oval or box behind the text
+    bool halo = false;   // a soft light rim around the glyphs
+    enum Frame { Plain, Oval, Box } frame = Plain; // a white oval or box behind the text: a plate
+    bool faint = false;  // a faint mark that is no part of the drawing (a watermark)
 };
 
 // Layout rules every picture keeps (see README.md): no text smaller than minLabelPx,
@@ -115,9 +116,15 @@ void drawArea(QPainter &p, AreaShape shape, const QRectF &rect, AreaFill fill, b
 void drawBundle(QPainter &p, const QRectF &rect, AreaFill fill);
 void drawCross(QPainter &p, QPointF at);
 
+// Every text of a picture is drawn by drawText or drawFontText, which record it for the
+// layout check (layout.h).
 QFont fontOf(const TextStyle &style);
 QRectF textRect(const QString &text, QPointF at, Place place, const TextStyle &style);
 void drawText(QPainter &p, const QString &text, QPointF at, Place place, const TextStyle &style);
+// A text in a font of its own, as QPainter::drawText(rect, flags, text) sets it.
+void drawFontText(QPainter &p, const QRectF &rect, int flags, const QString &text, const QFont &font, const QColor &colour);
+// A single line with its baseline starting at `origin`.
+void drawFontText(QPainter &p, QPointF origin, const QString &text, const QFont &font, const QColor &colour);
 
 // Parts of a classic desktop dialog, for the one picture that shows dialogs: drawn in
 // the manner of a Chinese-language desktop of the 2000s, not copied from one.

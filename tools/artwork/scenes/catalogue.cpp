@@ -45,6 +45,8 @@ const std::vector<Artwork> &catalogue()
             {QStringLiteral("banner.jpg"), bannerSize, drawBanner, bannerDescription()},
             {QStringLiteral("labguide.ico"), iconSize, drawIcon},
         };
+        for (Artwork &art : pictures)
+            art.diagram = false;
         for (auto group : {switchBasicsArtwork, vlanArtwork, routingArtwork, stpAndSwitchingArtwork,
                            frameRelayAndPppArtwork, aclAndNatArtwork, ospfAndVpnArtwork, labVtpStpArtwork,
                            labSwitchingArtwork, labWanArtwork, labOspfArtwork, labHsrpAclNatVpnArtwork,

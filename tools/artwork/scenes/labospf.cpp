@@ -27,78 +27,15 @@ Device &laptop(Scene &s, const QString &id, QPointF at)
 // The devices each area ellipse of a scene is drawn around, in the order of its areas.
 using Members = std::vector<QStringList>;
 
-// Checks what the renderer cannot see by itself: every member of an area lies inside
-// its ellipse and no other device touches it, and no text comes within the clearance of
-// an ellipse's outline. Texts are found as the pixels that change when they are drawn.
-void checkAreas(const QPainter &on, const Scene &scene, const Members &members)
-{
-    for (std::size_t i = 0; i < scene.areas.size() && i < members.size(); ++i) {
-        QPainterPath outline;
-        outline.addEllipse(scene.areas[i].rect);
-        for (const Device &device : scene.devices) {
-            if (device.kind == Anchor)
-                continue;
-            const QRectF box = deviceBox(device);
-            const bool member = members[i].contains(device.id);
-            if (member && !outline.contains(box))
-                qWarning("area %zu does not hold all of %s", i, qPrintable(device.id));
-            if (!member && outline.intersects(box.adjusted(-minClearance, -minClearance, minClearance, minClearance)))
-                qWarning("area %zu reaches %s, which is not one of its devices", i, qPrintable(device.id));
-        }
-    }
-
-    Scene bare = scene;
-    bare.areas.clear();
-    Scene plain = bare;
-    plain.texts.clear();
-    for (Link &link : plain.links) {
-        link.labels.clear();
-        link.notes.clear();
-    }
-    // At the resolution the picture is drawn at, in pixels of that resolution.
-    const auto draw = [&](const Scene &s) {
-        QImage image = canvasFor(on, scene.size);
-        QPainter p(&image);
-        renderScene(p, s);
-        return image;
-    };
-    const QImage withText = draw(bare), withoutText = draw(plain);
-    QImage rings = canvasFor(on, scene.size);
-    rings.fill(Qt::white);
-    {
-        QPainter p(&rings);
-        for (const Area &area : scene.areas)
-            drawArea(p, area.shape, area.rect, AreaFill::None, true);
-    }
-    const int scale = qRound(rings.devicePixelRatio());
-    const int reach = int(minClearance) * scale;
-    for (int y = 0; y < rings.height(); ++y)
-        for (int x = 0; x < rings.width(); ++x) {
-            if (qGray(rings.pixel(x, y)) > 160)
-                continue;
-            for (int dy = -reach; dy <= reach; ++dy)
-                for (int dx = -reach; dx <= reach; ++dx) {
-                    const int tx = x + dx, ty = y + dy;
-                    if (tx < 0 || ty < 0 || tx >= rings.width() || ty >= rings.height())
-                        continue;
-                    const QRgb a = withText.pixel(tx, ty), b = withoutText.pixel(tx, ty);
-                    if (std::abs(qGray(a) - qGray(b)) > 60) {
-                        qWarning("a text comes within %d px of an area outline at (%d, %d)", int(minClearance),
-                                 x / scale, y / scale);
-                        return;
-                    }
-                }
-        }
-}
-
-// A scene with areas, checked when it is drawn.
+// A scene with areas, each drawn around the devices of its entry in `members`.
 Artwork withAreas(const QString &path, Scene (*build)(), Members members, QStringView description)
 {
     const QSize size = build().size;
     return {path, size,
             [build, members](QPainter &p) {
-                const Scene scene = build();
-                checkAreas(p, scene, members);
+                Scene scene = build();
+                for (std::size_t i = 0; i < scene.areas.size() && i < members.size(); ++i)
+                    scene.areas[i].members = members[i];
                 renderScene(p, scene);
             },
             description.toString()};
