@@ -111,6 +111,17 @@ void ArtworkRules::refuses_data()
             return s;
         });
     }) << QStringLiteral("reaches past the middle of its link");
+    QTest::addRow("interface label beside another link") << std::function<Artwork()>([] {
+        return scene([] {
+            Scene s({300, 200}, Backdrop::White);
+            s.device("sw", WorkgroupSwitch, {150, 40}).sized(80);
+            s.device("pc1", Laptop, {60, 170}).sized(44);
+            s.device("pc2", Laptop, {240, 170}).sized(44);
+            s.link("sw", "pc1");
+            s.link("sw", "pc2").label(QStringLiteral("sw"), QStringLiteral("f0/2"), Place::BelowLeft, 0);
+            return s;
+        });
+    }) << QStringLiteral("stands nearer another link than its own");
     QTest::addRow("text cut by the edge") << std::function<Artwork()>([] {
         return scene([] {
             Scene s = twoRouters();

@@ -228,7 +228,7 @@ void drawLayer3(QPainter &p, const QRectF &box, const Tone &t, const QString &na
     QPointF disc = front.center();
     if (!name.isEmpty()) {
         disc.setX(front.right() - r * 1.5);
-        letter(p, QRectF(front.left() + 2, front.top(), disc.x() - r - front.left() - 3, front.height()), name, Qt::white,
+        letter(p, QRectF(front.left() + 4, front.top(), disc.x() - r - front.left() - 5, front.height()), name, Qt::white,
                front.height() * 0.55);
     }
     redDisc(p, disc, r);

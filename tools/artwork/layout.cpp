@@ -159,6 +159,54 @@ bool pastMiddle(const QRectF &rect, const QPolygonF &route)
     return reach > length / 2 + 0.05;
 }
 
+double distance(QPointF point, const QLineF &segment)
+{
+    const QPointF d = segment.p2() - segment.p1();
+    const double length2 = QPointF::dotProduct(d, d);
+    const double t = length2 > 0 ? std::clamp(QPointF::dotProduct(point - segment.p1(), d) / length2, 0.0, 1.0) : 0.0;
+    return QLineF(point, segment.p1() + d * t).length();
+}
+
+double distance(const QRectF &rect, const QLineF &segment)
+{
+    if (rect.contains(segment.p1()) || rect.contains(segment.p2()))
+        return 0;
+    const QPointF corners[] = {rect.topLeft(), rect.topRight(), rect.bottomRight(), rect.bottomLeft()};
+    double best = 1e9;
+    for (int i = 0; i < 4; ++i) {
+        if (QLineF(corners[i], corners[(i + 1) % 4]).intersects(segment, nullptr) == QLineF::BoundedIntersection)
+            return 0;
+        best = std::min(best, distance(corners[i], segment));
+    }
+    for (QPointF end : {segment.p1(), segment.p2()}) {
+        const double dx = std::max({rect.left() - end.x(), 0.0, end.x() - rect.right()});
+        const double dy = std::max({rect.top() - end.y(), 0.0, end.y() - rect.bottom()});
+        best = std::min(best, std::hypot(dx, dy));
+    }
+    return best;
+}
+
+double distance(const QRectF &rect, const QPolygonF &route)
+{
+    double best = 1e9;
+    for (qsizetype i = 1; i < route.size(); ++i)
+        best = std::min(best, distance(rect, QLineF(route[i - 1], route[i])));
+    return best;
+}
+
+bool sameRoute(const QPolygonF &a, const QPolygonF &b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto near = [](QPointF p, QPointF q) { return QLineF(p, q).length() < 0.01; };
+    bool forward = true, backward = true;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        forward = forward && near(a[i], b[i]);
+        backward = backward && near(a[i], b[b.size() - 1 - i]);
+    }
+    return forward || backward;
+}
+
 } // namespace
 
 LayoutRecorder::LayoutRecorder(Layout &layout, bool drawTexts) : previous(recording), previousDraw(drawingTexts)
@@ -217,10 +265,22 @@ void recordStroke(const QPainter &p, const QPainterPath &area)
         recording->strokes.push_back({p.combinedTransform().map(area), currentName});
 }
 
+void recordRoute(const QPainter &p, const QPolygonF &route)
+{
+    if (recording)
+        recording->routes.push_back(p.combinedTransform().map(route));
+}
+
 void recordBody(const QPainter &p, const QPainterPath &body)
 {
-    if (recording && !body.isEmpty())
-        recording->bodies.push_back({p.combinedTransform().map(body), currentName});
+    if (!recording || body.isEmpty())
+        return;
+    // A symbol hides the lines drawn before it, such as links that start inside it.
+    const QPainterPath drawn = p.combinedTransform().map(body);
+    for (LaidShape &stroke : recording->strokes)
+        if (stroke.area.intersects(drawn))
+            stroke.area = stroke.area.subtracted(drawn);
+    recording->bodies.push_back({drawn, currentName});
 }
 
 void recordBreach(const QString &breach)
@@ -261,6 +321,9 @@ QStringList checkLayout(const Layout &layout, const LayoutCheck &check, const QI
     std::vector<QRectF> overlays;
     for (const QRectF &o : check.overlays)
         overlays.push_back(toShown.mapRect(o));
+    std::vector<QPolygonF> routes;
+    for (const QPolygonF &r : layout.routes)
+        routes.push_back(toShown.map(r));
 
     const QRectF inside = QRectF(QPointF(0, 0), QSizeF(shown)).adjusted(minClearance, minClearance, -minClearance, -minClearance);
     for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -303,13 +366,24 @@ QStringList checkLayout(const Layout &layout, const LayoutCheck &check, const QI
         for (const QRectF &overlay : overlays)
             if (tooClose(own, {overlay}))
                 breaches << QStringLiteral("%1 lies under a control the page lays over the picture").arg(describe(text));
-        if (!text.ownLink.isEmpty())
+        if (!text.ownLink.isEmpty()) {
             for (const QRectF &r : text.ink)
                 if (pastMiddle(r, text.ownLink)) {
                     breaches << QStringLiteral("%1 reaches past the middle of its link, where it reads as the far end's")
                                     .arg(describe(text));
                     break;
                 }
+            // An interface label stands nearer its own link than any other.
+            QRectF box;
+            for (const QRectF &r : text.ink)
+                box |= r;
+            const double ownDistance = distance(box, text.ownLink);
+            for (const QPolygonF &route : routes)
+                if (!sameRoute(route, text.ownLink) && distance(box, route) + 0.5 < ownDistance) {
+                    breaches << QStringLiteral("%1 stands nearer another link than its own").arg(describe(text));
+                    break;
+                }
+        }
     }
     return breaches;
 }

@@ -46,6 +46,7 @@ struct Layout {
     std::vector<LaidText> texts;
     std::vector<LaidShape> strokes; // lines, arrows, outlines and connection marks
     std::vector<LaidShape> bodies;  // device symbols and front panels
+    std::vector<QPolygonF> routes;  // the centre lines of the links
     QStringList breaches;           // found while drawing
 };
 
@@ -85,6 +86,8 @@ void recordText(const QPainter &p, LaidText text);
 // end), at device `owner`.
 void recordInterfaceLabel(const QPainter &p, const QPolygonF &route, const QString &owner);
 void recordStroke(const QPainter &p, const QPainterPath &area);
+void recordRoute(const QPainter &p, const QPolygonF &route);
+// A symbol or panel, drawn over the lines recorded before it: it hides what it covers.
 void recordBody(const QPainter &p, const QPainterPath &body);
 void recordBreach(const QString &breach);
 

@@ -25,7 +25,7 @@ const Device *findDevice(const Scene &scene, const QString &id)
     return nullptr;
 }
 
-End resolve(const Scene &scene, const QString &ref)
+End resolve(const Scene &scene, const QString &ref, QPointF shift)
 {
     const qsizetype colon = ref.indexOf(QLatin1Char(':'));
     if (colon >= 0) {
@@ -42,7 +42,7 @@ End resolve(const Scene &scene, const QString &ref)
     if (!device)
         qFatal("unknown device %s", qPrintable(ref));
     const QRectF box = deviceBox(*device);
-    return {box.center(), deviceShape(device->kind, box)};
+    return {box.center() + shift, deviceShape(device->kind, box)};
 }
 
 // Where the segment from `inside` towards `outside` meets `shape`, coming from outside:
@@ -68,7 +68,7 @@ QPointF exitPoint(const QPainterPath &shape, QPointF inside, QPointF outside)
 
 QPolygonF route(const Scene &scene, const Link &link)
 {
-    const End a = resolve(scene, link.from), b = resolve(scene, link.to);
+    const End a = resolve(scene, link.from, link.fromShift), b = resolve(scene, link.to, link.toShift);
     QPolygonF path;
     path << a.centre;
     for (QPointF bend : link.via)
@@ -83,8 +83,9 @@ QPolygonF route(const Scene &scene, const Link &link)
 std::vector<QRectF> markSquares(const Scene &scene)
 {
     std::vector<QRectF> squares;
-    const QSizeF size(2 * crossRadius, 2 * crossRadius);
-    const auto add = [&](QPointF at) { squares.emplace_back(at - QPointF(crossRadius, crossRadius), size); };
+    const double reach = crossRadius + 0.6; // with half the pen's width
+    const QSizeF size(2 * reach, 2 * reach);
+    const auto add = [&](QPointF at) { squares.emplace_back(at - QPointF(reach, reach), size); };
     for (const Device &device : scene.devices)
         if (device.marks) {
             const QRectF box = deviceBox(device).adjusted(-3, -3, 3, 3);
@@ -127,13 +128,30 @@ QPointF besideNormal(QPointF u, Place side)
     }
 }
 
+// What the labels placed by the renderer keep clear of: the connection marks, the links
+// as drawn (a serial link's zig-zag too) and the labels placed before.
+struct Obstacles {
+    std::vector<QRectF> marks;
+    std::vector<QPainterPath> links;
+    std::vector<QRectF> labels;
+
+    bool clear(const QRectF &rect) const
+    {
+        if (touchesMark(rect, marks))
+            return false;
+        const QRectF room = rect.adjusted(-minClearance, -minClearance, minClearance, minClearance);
+        return std::none_of(links.begin(), links.end(), [&](const QPainterPath &l) { return l.intersects(room); })
+               && std::none_of(labels.begin(), labels.end(), [&](const QRectF &r) { return r.intersects(room); });
+    }
+};
+
 // An interface label beside the link at its own device's end: off the line by the
-// clearance, pushed along the link until it is clear of the device's body and of every
-// connection mark. A label too long for its half of the link that way keeps its far end
+// clearance, pushed along the link until it is clear of the device's body, of every
+// connection mark, of the other links and of the labels placed before it. A label too long for its half of the link that way keeps its far end
 // at the middle and is lifted off the line until it clears the device: it then stands
 // over or beside its device, still on its own half.
 QRectF besideRect(const Scene &scene, const Link &link, const QPolygonF &path, const EndLabel &label, bool atStart,
-                  const TextStyle &style, const std::vector<QRectF> &marks)
+                  const TextStyle &style, const Obstacles &obstacles)
 {
     const QPointF end = atStart ? path.first() : path.last();
     const QPointF next = atStart ? path[1] : path[path.size() - 2];
@@ -156,7 +174,7 @@ QRectF besideRect(const Scene &scene, const Link &link, const QPolygonF &path, c
     };
     const auto clear = [&](const QRectF &rect) {
         const QRectF room = rect.adjusted(-minClearance, -minClearance, minClearance, minClearance);
-        return (body.isEmpty() || !body.intersects(room)) && !touchesMark(rect, marks);
+        return (body.isEmpty() || !body.intersects(room)) && obstacles.clear(rect);
     };
     for (double t = extent(u); t + extent(u) <= half; t += 0.5)
         if (clear(at(t, 0)))
@@ -168,8 +186,9 @@ QRectF besideRect(const Scene &scene, const Link &link, const QPolygonF &path, c
     return at(extent(u), 0);
 }
 
-void drawEndLabels(QPainter &p, const Scene &scene, const Link &link, const QPolygonF &path, const std::vector<QRectF> &marks)
+void drawEndLabels(QPainter &p, const Scene &scene, std::size_t index, const QPolygonF &path, Obstacles &obstacles)
 {
+    const Link &link = scene.links[index];
     for (const EndLabel &label : link.labels) {
         const bool atStart = label.end == link.from;
         if (!atStart && label.end != link.to)
@@ -178,7 +197,8 @@ void drawEndLabels(QPainter &p, const Scene &scene, const Link &link, const QPol
         const QPolygonF own = atStart ? path : QPolygonF(QList<QPointF>(path.rbegin(), path.rend()));
         const QPointF end = own[0], next = own[1];
         if (label.beside) {
-            const QRectF rect = besideRect(scene, link, path, label, atStart, style, marks);
+            const QRectF rect = besideRect(scene, link, path, label, atStart, style, obstacles);
+            obstacles.labels.push_back(rect);
             // Lines of a label flush towards its own device when the link runs sideways.
             const double dx = next.x() - end.x(), length = QLineF(end, next).length();
             if (length > 0 && dx > 0.3 * length)
@@ -358,15 +378,17 @@ void renderScene(QPainter &p, const Scene &scene)
             drawCross(p, mark);
     }
 
-    const std::vector<QRectF> squares = markSquares(scene);
+    Obstacles obstacles{markSquares(scene), {}, {}};
+    for (std::size_t i = 0; i < scene.links.size(); ++i)
+        obstacles.links.push_back(linkArea(scene.links[i].style, routes[i]));
     for (std::size_t i = 0; i < scene.links.size(); ++i) {
-        drawEndLabels(p, scene, scene.links[i], routes[i], squares);
+        drawEndLabels(p, scene, i, routes[i], obstacles);
         drawNotes(p, scene, scene.links[i], routes[i]);
     }
     for (const Device &device : scene.devices)
         if (!device.name.isEmpty() && device.namePlace != Place::Centre) {
             const LayoutName name(device.id);
-            drawText(p, device.name, besideDevice(device, device.namePlace), device.namePlace, bold(scene.labels));
+            drawText(p, device.name, besideDevice(device, device.namePlace) + device.nameShift, device.namePlace, bold(scene.labels));
         }
     for (const Text &text : scene.texts) {
         const LayoutName name(text.of);

@@ -34,15 +34,17 @@ struct Device {
     Tint tint = Tint::Cyan;
     QString name;               // the device's name
     Place namePlace = Place::Centre; // lettered on the symbol, or beside it (Below, Above, Left, Right)
+    QPointF nameShift;          // beside it: moved by this much
     bool marks = false;         // blue connection marks at the symbol's corners
 
     Device &tinted(Tint t) { tint = t; return *this; }
     // A name lettered on the symbol must fit there at the smallest label size; a longer one,
     // or one on a small symbol, stands beside it as a caption in bold.
-    Device &named(const QString &n, Place place = Place::Centre)
+    Device &named(const QString &n, Place place = Place::Centre, QPointF shift = {})
     {
         name = n;
         namePlace = place;
+        nameShift = shift;
         return *this;
     }
     Device &marked(bool on = true) { marks = on; return *this; }
@@ -95,8 +97,13 @@ struct Link {
     QList<QPointF> via; // bends, in order from `from` to `to`
     std::vector<EndLabel> labels;
     std::vector<Note> notes;
+    // Where the link starts and ends inside its devices, from their centres: links that
+    // leave one device apart from each other start at points spread over its body.
+    QPointF fromShift, toShift;
 
     Link &through(QPointF bend) { via << bend; return *this; }
+    Link &leaving(QPointF shift) { fromShift = shift; return *this; }
+    Link &arriving(QPointF shift) { toShift = shift; return *this; }
     Link &label(const QString &end, const QString &text, Place place, double along = 12)
     {
         labels.push_back({end, text, place, along, std::nullopt});
@@ -182,7 +189,7 @@ struct Scene {
     }
     Link &link(const QString &from, const QString &to, LinkStyle style = LinkStyle::Line)
     {
-        return links.emplace_back(Link{from, to, style, {}, {}, {}});
+        return links.emplace_back(Link{from, to, style, {}, {}, {}, {}, {}});
     }
     Area &area(AreaShape shape, const QRectF &rect, AreaFill fill = AreaFill::None, bool outline = true)
     {

@@ -102,10 +102,39 @@ TextStyle framed(TextStyle style, TextStyle::Frame frame)
     return style;
 }
 
+QPainterPath linkArea(LinkStyle style, const QPolygonF &path)
+{
+    if (path.size() < 2)
+        return {};
+    const auto head = [](QPointF tip, QPointF from) { // the area of an arrow head, a little generously
+        QPainterPath area;
+        const QLineF back(tip, from);
+        if (back.length() >= 1)
+            area.addPolygon(QPolygonF({tip, back.pointAt(std::min(1.0, 9.5 / back.length()))}));
+        return covered(area, 7.8);
+    };
+    switch (style) {
+    case LinkStyle::Line: return covered(polyline(path), lineWidth);
+    case LinkStyle::DoubleArrow:
+        return covered(polyline(path), lineWidth).united(head(path[0], path[1])).united(head(path.last(), path[path.size() - 2]));
+    case LinkStyle::Serial:
+    case LinkStyle::SerialOutline: {
+        QPainterPath bolt;
+        bolt.addPolygon(zigzag(path.first(), path.last()));
+        return covered(bolt, 4.4 + 0.9, Qt::FlatCap, Qt::MiterJoin);
+    }
+    case LinkStyle::Cable: return covered(polyline(path), 2.0, Qt::RoundCap);
+    case LinkStyle::Arrow: return covered(polyline(path), 1.1).united(head(path.last(), path[path.size() - 2]));
+    }
+    return {};
+}
+
 void drawLink(QPainter &p, LinkStyle style, const QPolygonF &path, const QColor &colour)
 {
     if (path.size() < 2)
         return;
+    if (style != LinkStyle::Arrow)
+        recordRoute(p, path);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     switch (style) {

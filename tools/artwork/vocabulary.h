@@ -81,7 +81,7 @@ TextStyle framed(TextStyle style, TextStyle::Frame frame);
 namespace palette {
 inline const QColor red{0xd4, 0x1f, 0x1f};
 inline const QColor magenta{0xc0, 0x1c, 0x9c};
-inline const QColor olive{0x7a, 0x7a, 0x12};
+inline const QColor olive{0x6a, 0x6a, 0x0e};
 inline const QColor darkRed{0x9a, 0x16, 0x16};
 inline const QColor markBlue{0x1f, 0x4f, 0xd8};
 inline const QColor plugCyan{0x1c, 0xb5, 0xe0};
@@ -111,6 +111,8 @@ QImage wateryTexture(QSize size, int seed = 1);
 
 // Links along a polyline whose ends are already clipped to the devices.
 void drawLink(QPainter &p, LinkStyle style, const QPolygonF &path, const QColor &colour = Qt::black);
+// The area a link covers as drawn: what texts keep clear of.
+QPainterPath linkArea(LinkStyle style, const QPolygonF &path);
 
 void drawArea(QPainter &p, AreaShape shape, const QRectF &rect, AreaFill fill, bool outline);
 void drawBundle(QPainter &p, const QRectF &rect, AreaFill fill);
