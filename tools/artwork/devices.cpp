@@ -144,7 +144,8 @@ void drawRouter(QPainter &p, const QRectF &box, const Tone &t, const QString &na
     for (const QPolygonF &a : crossingArrows(0.43, 0.1, 0.27, 0.2))
         fillMapped(p, face, a, t.arrow, arrowPen(t));
 
-    letter(p, QRectF(x + w * 0.1, y + e, w * 0.8, drop), name, Qt::white, drop * 0.78);
+    // On the side band, where it stays inside the body's outline at the band's ends too.
+    letter(p, QRectF(x + w * 0.1, y + e, w * 0.8, drop - 0.2 * e), name, Qt::white, drop * 0.78);
 }
 
 void drawFlatSwitch(QPainter &p, const QRectF &box, const Tone &t, const QString &name)
