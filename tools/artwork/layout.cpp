@@ -289,6 +289,11 @@ void recordBreach(const QString &breach)
         recording->breaches << breach;
 }
 
+double distanceTo(const QRectF &rect, const QPolygonF &route)
+{
+    return distance(rect, route);
+}
+
 QRectF inkOf(const QString &line, const QFont &font, QPointF origin)
 {
     QPainterPath glyphs;

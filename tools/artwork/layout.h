@@ -91,6 +91,9 @@ void recordRoute(const QPainter &p, const QPolygonF &route);
 void recordBody(const QPainter &p, const QPainterPath &body);
 void recordBreach(const QString &breach);
 
+// How far `rect` lies from the polyline `route`: 0 where they meet.
+double distanceTo(const QRectF &rect, const QPolygonF &route);
+
 // The glyph boxes of a line of text set in `font` with its baseline starting at `origin`.
 QRectF inkOf(const QString &line, const QFont &font, QPointF origin);
 

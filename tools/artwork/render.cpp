@@ -133,15 +133,24 @@ QPointF besideNormal(QPointF u, Place side)
 struct Obstacles {
     std::vector<QRectF> marks;
     std::vector<QPainterPath> links;
+    std::vector<QPolygonF> routes; // the links' centre lines, by link
     std::vector<QRectF> labels;
 
-    bool clear(const QRectF &rect) const
+    // Whether a label of link `own` may stand at `rect`: clear of everything, and nearer
+    // its own link than any other, so that it cannot be read as another's.
+    bool clear(const QRectF &rect, std::size_t own) const
     {
         if (touchesMark(rect, marks))
             return false;
         const QRectF room = rect.adjusted(-minClearance, -minClearance, minClearance, minClearance);
-        return std::none_of(links.begin(), links.end(), [&](const QPainterPath &l) { return l.intersects(room); })
-               && std::none_of(labels.begin(), labels.end(), [&](const QRectF &r) { return r.intersects(room); });
+        if (std::any_of(links.begin(), links.end(), [&](const QPainterPath &l) { return l.intersects(room); })
+            || std::any_of(labels.begin(), labels.end(), [&](const QRectF &r) { return r.intersects(room); }))
+            return false;
+        const double near = distanceTo(rect, routes[own]);
+        for (std::size_t i = 0; i < routes.size(); ++i)
+            if (i != own && distanceTo(rect, routes[i]) < near)
+                return false;
+        return true;
     }
 };
 
@@ -150,8 +159,8 @@ struct Obstacles {
 // connection mark, of the other links and of the labels placed before it. A label too long for its half of the link that way keeps its far end
 // at the middle and is lifted off the line until it clears the device: it then stands
 // over or beside its device, still on its own half.
-QRectF besideRect(const Scene &scene, const Link &link, const QPolygonF &path, const EndLabel &label, bool atStart,
-                  const TextStyle &style, const Obstacles &obstacles)
+QRectF besideRect(const Scene &scene, const Link &link, std::size_t index, const QPolygonF &path, const EndLabel &label,
+                  bool atStart, const TextStyle &style, const Obstacles &obstacles)
 {
     const QPointF end = atStart ? path.first() : path.last();
     const QPointF next = atStart ? path[1] : path[path.size() - 2];
@@ -162,7 +171,9 @@ QRectF besideRect(const Scene &scene, const Link &link, const QPolygonF &path, c
     const QSizeF size = textRect(label.text, {}, Place::Centre, style).size();
     const auto extent = [&](QPointF v) { return (size.width() * std::abs(v.x()) + size.height() * std::abs(v.y())) / 2; };
     const double lineHalf = link.style == LinkStyle::Serial || link.style == LinkStyle::SerialOutline ? 3.0 : 1.0;
-    const double off = lineHalf + minClearance + extent(n);
+    // The clearance is kept square around the label (as the check measures it), which on a
+    // slanting line reaches further towards it.
+    const double off = lineHalf + extent(n) + minClearance * (std::abs(n.x()) + std::abs(n.y())) + 0.1;
 
     QPainterPath body;
     if (!label.end.contains(QLatin1Char(':')))
@@ -174,13 +185,13 @@ QRectF besideRect(const Scene &scene, const Link &link, const QPolygonF &path, c
     };
     const auto clear = [&](const QRectF &rect) {
         const QRectF room = rect.adjusted(-minClearance, -minClearance, minClearance, minClearance);
-        return (body.isEmpty() || !body.intersects(room)) && obstacles.clear(rect);
+        return (body.isEmpty() || !body.intersects(room)) && obstacles.clear(rect, index);
     };
     for (double t = extent(u); t + extent(u) <= half; t += 0.5)
         if (clear(at(t, 0)))
             return at(t, 0);
     const double t = half - extent(u) - 0.5;
-    for (double lift = 0; lift < 200; lift += 0.5)
+    for (double lift = 0; lift < 80; lift += 0.5)
         if (clear(at(t, lift)))
             return at(t, lift);
     return at(extent(u), 0);
@@ -197,7 +208,7 @@ void drawEndLabels(QPainter &p, const Scene &scene, std::size_t index, const QPo
         const QPolygonF own = atStart ? path : QPolygonF(QList<QPointF>(path.rbegin(), path.rend()));
         const QPointF end = own[0], next = own[1];
         if (label.beside) {
-            const QRectF rect = besideRect(scene, link, path, label, atStart, style, obstacles);
+            const QRectF rect = besideRect(scene, link, index, path, label, atStart, style, obstacles);
             obstacles.labels.push_back(rect);
             // Lines of a label flush towards its own device when the link runs sideways.
             const double dx = next.x() - end.x(), length = QLineF(end, next).length();
@@ -378,7 +389,7 @@ void renderScene(QPainter &p, const Scene &scene)
             drawCross(p, mark);
     }
 
-    Obstacles obstacles{markSquares(scene), {}, {}};
+    Obstacles obstacles{markSquares(scene), {}, routes, {}};
     for (std::size_t i = 0; i < scene.links.size(); ++i)
         obstacles.links.push_back(linkArea(scene.links[i].style, routes[i]));
     for (std::size_t i = 0; i < scene.links.size(); ++i) {
