@@ -145,7 +145,7 @@ void drawRouter(QPainter &p, const QRectF &box, const Tone &t, const QString &na
         fillMapped(p, face, a, t.arrow, arrowPen(t));
 
     // On the side band, where it stays inside the body's outline at the band's ends too.
-    letter(p, QRectF(x + w * 0.1, y + e, w * 0.8, drop - 0.2 * e), name, Qt::white, drop * 0.78);
+    letter(p, QRectF(x + w * 0.1, y + e, w * 0.8, drop - 0.2 * e), name, Qt::white, drop * 0.82);
 }
 
 void drawFlatSwitch(QPainter &p, const QRectF &box, const Tone &t, const QString &name)

@@ -105,12 +105,6 @@ double routeLength(const QPolygonF &path)
     return total;
 }
 
-bool touchesMark(const QRectF &rect, const std::vector<QRectF> &marks)
-{
-    const QRectF clear = rect.adjusted(-minClearance, -minClearance, minClearance, minClearance);
-    return std::any_of(marks.begin(), marks.end(), [&](const QRectF &m) { return m.intersects(clear); });
-}
-
 // Which of the two perpendiculars of direction `u` lies on `side`; Above and Below turn
 // into Right and Left on a steep link, Left and Right into Above and Below on a flat one.
 QPointF besideNormal(QPointF u, Place side)
@@ -135,16 +129,21 @@ struct Obstacles {
     std::vector<QPainterPath> links;
     std::vector<QPolygonF> routes; // the links' centre lines, by link
     std::vector<QRectF> labels;
+    QSizeF clearance; // the clearance in the scene's pixels, across and down
+
+    QRectF room(const QRectF &rect) const
+    {
+        return rect.adjusted(-clearance.width(), -clearance.height(), clearance.width(), clearance.height());
+    }
 
     // Whether a label of link `own` may stand at `rect`: clear of everything, and nearer
     // its own link than any other, so that it cannot be read as another's.
     bool clear(const QRectF &rect, std::size_t own) const
     {
-        if (touchesMark(rect, marks))
-            return false;
-        const QRectF room = rect.adjusted(-minClearance, -minClearance, minClearance, minClearance);
-        if (std::any_of(links.begin(), links.end(), [&](const QPainterPath &l) { return l.intersects(room); })
-            || std::any_of(labels.begin(), labels.end(), [&](const QRectF &r) { return r.intersects(room); }))
+        const QRectF around = room(rect);
+        if (std::any_of(marks.begin(), marks.end(), [&](const QRectF &m) { return m.intersects(around); })
+            || std::any_of(links.begin(), links.end(), [&](const QPainterPath &l) { return l.intersects(around); })
+            || std::any_of(labels.begin(), labels.end(), [&](const QRectF &r) { return r.intersects(around); }))
             return false;
         const double near = distanceTo(rect, routes[own]);
         for (std::size_t i = 0; i < routes.size(); ++i)
@@ -173,7 +172,8 @@ QRectF besideRect(const Scene &scene, const Link &link, std::size_t index, const
     const double lineHalf = link.style == LinkStyle::Serial || link.style == LinkStyle::SerialOutline ? 3.0 : 1.0;
     // The clearance is kept square around the label (as the check measures it), which on a
     // slanting line reaches further towards it.
-    const double off = lineHalf + extent(n) + minClearance * (std::abs(n.x()) + std::abs(n.y())) + 0.1;
+    const double off = lineHalf + extent(n) + obstacles.clearance.width() * std::abs(n.x())
+                       + obstacles.clearance.height() * std::abs(n.y()) + 0.1;
 
     QPainterPath body;
     if (!label.end.contains(QLatin1Char(':')))
@@ -184,8 +184,7 @@ QRectF besideRect(const Scene &scene, const Link &link, std::size_t index, const
         return QRectF(c - QPointF(size.width() / 2, size.height() / 2), size);
     };
     const auto clear = [&](const QRectF &rect) {
-        const QRectF room = rect.adjusted(-minClearance, -minClearance, minClearance, minClearance);
-        return (body.isEmpty() || !body.intersects(room)) && obstacles.clear(rect, index);
+        return (body.isEmpty() || !body.intersects(obstacles.room(rect))) && obstacles.clear(rect, index);
     };
     for (double t = extent(u); t + extent(u) <= half; t += 0.5)
         if (clear(at(t, 0)))
@@ -389,7 +388,10 @@ void renderScene(QPainter &p, const Scene &scene)
             drawCross(p, mark);
     }
 
-    Obstacles obstacles{markSquares(scene), {}, routes, {}};
+    // The clearance holds at the size the page shows the picture at.
+    const QSizeF shown = scene.shown.isEmpty() ? QSizeF(scene.size) : QSizeF(scene.shown);
+    Obstacles obstacles{markSquares(scene), {}, routes, {},
+                        {minClearance * scene.size.width() / shown.width() + 0.05, minClearance * scene.size.height() / shown.height() + 0.05}};
     for (std::size_t i = 0; i < scene.links.size(); ++i)
         obstacles.links.push_back(linkArea(scene.links[i].style, routes[i]));
     for (std::size_t i = 0; i < scene.links.size(); ++i) {

@@ -165,6 +165,7 @@ struct Text {
 
 struct Scene {
     QSize size;
+    QSize shown; // the size a page stretches the picture to, if it does: the rules hold there
     Backdrop backdrop = Backdrop::White;
     Qt::Edges border;              // thin black lines along these picture edges
     TextStyle labels = sans(12);   // the style of texts and link labels given none
