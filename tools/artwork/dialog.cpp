@@ -44,7 +44,8 @@ void drawDialogFrame(QPainter &p, const QRectF &outer, const QString &title, boo
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor frame = active ? QColor(0x00, 0x55, 0xe5) : QColor(0x7a, 0x96, 0xdf);
+    // Inactive a paler blue, still dark enough for the white title to read.
+    const QColor frame = active ? QColor(0x00, 0x55, 0xe5) : QColor(0x4a, 0x68, 0xb8);
     p.setPen(QPen(frame.darker(150), 1));
     p.setBrush(frame);
     p.drawRoundedRect(outer, 6, 6);

@@ -208,6 +208,7 @@ constexpr QStringView form17Image2Description =
 Scene form77Image1()
 {
     Scene s({564, 473}, Backdrop::White);
+    s.shown = {492, 425}; // shrunk on the page
     s.labels = sans(14);
     s.text("思科 NAT 转换", {282, 14}, Place::Below, bold(sans(24, palette::red)));
 
@@ -241,6 +242,7 @@ constexpr QStringView form77Image1Description =
 Scene form77Image2()
 {
     Scene s({538, 481}, Backdrop::White);
+    s.shown = {489, 425}; // shrunk on the page
     s.labels = sans(14);
     const TextStyle red = sans(14, palette::red);
     s.text("华为 NAT 转换", {269, 14}, Place::Below, bold(sans(24, palette::red)));

@@ -22,8 +22,8 @@ Scene form65Image1()
     s.caption("r2", "R2", Place::Above);
     s.link("r1", "r2").port("r1", "f1/0\nip:2001:1002::1/64", Place::Above).port("r2", "f1/0\nip:2001:1002::2/64", Place::Below);
     s.link("r2", "lo", LinkStyle::Serial);
-    s.text("loopback 0", {493, y - 14}, Place::Above);
-    s.text("ip:2001::1/64", {493, y + 14}, Place::Below);
+    s.text("loopback 0", {493, y - 19}, Place::Above);
+    s.text("ip:2001::1/64", {493, y + 17}, Place::Below);
     s.link("r1", "pc").port("r1", "f0/0\nip:2001:1001::1/64", Place::Right);
     s.caption("pc", "真机(VM1)\nip:2001:1001::2");
     return s;
