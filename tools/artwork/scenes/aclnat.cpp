@@ -264,8 +264,8 @@ Scene form77Image2()
     s.device("sw", WorkgroupSwitch, {x, 240}).sized(96).marked().named("交换机", Place::Left);
     s.link("ra", "sw").port("ra", "e0/0", Place::Left).port("ra", "10.10.1.9", Place::Right, red);
 
-    const double xs[] = {65, 195, 325, 455};
-    const double leave[] = {-30, -10, 10, 30};
+    const double xs[] = {60, 180, 340, 470};
+    const double leave[] = {-36, -12, 12, 36};
     const Place sides[] = {Place::Left, Place::Left, Place::Left, Place::Right};
     const char *names[] = {"PC1\n10.10.1.1", "PC2\n10.10.1.2", "PC3\n10.10.1.3", "PC4\n10.20.1.1"};
     for (int i = 0; i < 4; ++i) {
