@@ -156,7 +156,8 @@ void drawFlatSwitch(QPainter &p, const QRectF &box, const Tone &t, const QString
     paintBox(p, faces, t);
     for (const QPolygonF &a : laneArrows())
         fillMapped(p, faces.topFace, a, t.arrow, arrowPen(t));
-    letter(p, front.adjusted(2, 0, -2, 0), name, Qt::white, front.height() * 0.8);
+    // A little above the middle, clear of links that leave the front downwards.
+    letter(p, front.adjusted(2, -1, -2, -3), name, Qt::white, front.height() * 0.8);
 }
 
 // The red disc of layer-3 and cube symbols, with a thin light rim.

@@ -95,10 +95,11 @@ QColor over(const QColor &top, const QColor &under)
                             float(top.blueF() * a + under.blueF() * (1 - a)));
 }
 
-// How far apart the lighter and the darker fifth of a ground lie, in luminance, for it
-// still to count as plain: graph paper's lines, a slow wash of water are plain under a
-// text; the close violet stripes are not.
+// A textured ground: its lighter and darker fifths lie more than `texturedSpread` apart in
+// luminance, and its darker fifth is a middle tone or darker. The close violet stripes are
+// textured; graph paper's lines, a pale wash of water or the edge of a pale area are not.
 constexpr double texturedSpread = 0.12;
+constexpr double texturedDark = 0.6;
 // The contrast a text keeps against the darker fifth of the ground under its glyphs (the
 // lighter fifth for a light text); large text, from 24 px or bold from 18.5 px, needs less.
 constexpr double minContrast = 4.5;
@@ -128,14 +129,15 @@ QString legibility(const LaidText &text, const QImage &ground)
     std::sort(contrasts.begin(), contrasts.end());
     std::sort(grounds.begin(), grounds.end());
     const double worst = contrasts[contrasts.size() / 5];
-    const double spread = grounds[grounds.size() * 4 / 5] - grounds[grounds.size() / 5];
+    const double dark = grounds[grounds.size() / 5], light = grounds[grounds.size() * 4 / 5];
+    const bool textured = light - dark > texturedSpread && dark < texturedDark;
     const double needed = text.px >= 24 || (text.bold && text.px >= 18.5) ? minLargeContrast : minContrast;
     if (worst < needed)
         return QStringLiteral("%1 does not read on its ground: contrast %2:1, at least %3:1")
             .arg(describe(text))
             .arg(worst, 0, 'f', 1)
             .arg(needed, 0, 'f', 1);
-    if (spread > texturedSpread && !text.plate && !text.bold)
+    if (textured && !text.plate && !text.bold)
         return QStringLiteral("%1 stands on a textured ground in a thin weight: set it bold or on a plate").arg(describe(text));
     return {};
 }
