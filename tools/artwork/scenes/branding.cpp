@@ -155,8 +155,9 @@ void drawBanner(QPainter &p)
     latin.setFamily(QStringLiteral("DejaVu Sans"));
     latin.setPixelSize(11);
     latin.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
+    // White rather than foam: the sky is at its lightest down here.
     drawFontText(p, QRectF(180, 142, 256, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("YUNFAN ACADEMY · LANXI CAMPUS"),
-                 latin, foam);
+                 latin, Qt::white);
 }
 
 QString bannerDescription()

@@ -344,6 +344,9 @@ std::vector<Artwork> labComprehensiveArtwork()
 {
     Artwork form72 = onPaper(QStringLiteral("Form72/Image1.jpg"), form72Image1, false, 150, form72Image1Description);
     form72.overlays = {{576, 672, 81, 33}}; // the page's button "配置命令"
+    // Its many labels and plates do not fit the program's largest JPEG at quality 90; 85
+    // is the highest that does.
+    form72.quality = 85;
     return {
         fromScene(QStringLiteral("Form68/Image1.jpg"), form68Image1, form68Image1Description),
         onPaper(QStringLiteral("Form70/Image1.jpg"), form70Image1, true, 100, form70Image1Description),
