@@ -1,5 +1,6 @@
 // The layout rules of the pictures: the renderer refuses a drawing that breaks one (small
-// scenes, each with one fault of the kind the pictures have had) and lets a clean one pass.
+// scenes, each with one fault of the kind the pictures have had), lets a clean one pass,
+// and every picture of the program keeps them all.
 #include "artwork.h"
 #include "scene.h"
 
@@ -50,6 +51,8 @@ private slots:
     void refuses_data();
     void refuses();
     void passesACleanDrawing();
+    void everyPicture_data();
+    void everyPicture();
 };
 
 void ArtworkRules::refuses_data()
@@ -188,6 +191,20 @@ void ArtworkRules::passesACleanDrawing()
         return s;
     });
     const QStringList breaches = renderChecked(art).breaches;
+    QVERIFY2(breaches.isEmpty(), qPrintable(breaches.join(QLatin1Char('\n'))));
+}
+
+void ArtworkRules::everyPicture_data()
+{
+    QTest::addColumn<int>("index");
+    for (std::size_t i = 0; i < labguide::artwork::catalogue().size(); ++i)
+        QTest::addRow("%s", qPrintable(labguide::artwork::catalogue()[i].path)) << int(i);
+}
+
+void ArtworkRules::everyPicture()
+{
+    QFETCH(int, index);
+    const QStringList breaches = renderChecked(labguide::artwork::catalogue()[std::size_t(index)]).breaches;
     QVERIFY2(breaches.isEmpty(), qPrintable(breaches.join(QLatin1Char('\n'))));
 }
 
