@@ -100,8 +100,8 @@ QColor over(const QColor &top, const QColor &under)
 // textured; graph paper's lines, a pale wash of water or the edge of a pale area are not.
 constexpr double texturedSpread = 0.12;
 constexpr double texturedDark = 0.6;
-// The contrast a text keeps against the darker fifth of the ground under its glyphs (the
-// lighter fifth for a light text); large text, from 24 px or bold from 18.5 px, needs less.
+// The contrast a text keeps against all but the worst fifth of the ground under its
+// glyphs; large text, from 24 px or bold from 18.5 px, needs less.
 constexpr double minContrast = 4.5;
 constexpr double minLargeContrast = 3;
 
