@@ -142,8 +142,8 @@ QString legibility(const LaidText &text, const QImage &ground)
     return {};
 }
 
-// The largest distance along `route` (from its first point) that `rect` reaches, and the
-// route's length: a label past the middle reads as the far device's.
+// Whether `rect` reaches, along the first stretch of `route` from its first point, past
+// the middle of the route's length: a label there reads as the far device's.
 bool pastMiddle(const QRectF &rect, const QPolygonF &route)
 {
     if (route.size() < 2)
