@@ -2,6 +2,7 @@
 
 #include "gifwriter.h"
 #include "icowriter.h"
+#include "layout.h"
 #include "palette.h"
 
 #include <QBuffer>
@@ -87,6 +88,23 @@ QImage renderArtwork(const Artwork &artwork, int scale)
     // From here on the picture is its pixels, whatever scale drew them.
     image.setDevicePixelRatio(1);
     return image;
+}
+
+CheckedPicture renderChecked(const Artwork &artwork)
+{
+    Layout groundLayout, layout;
+    QImage ground;
+    {
+        const LayoutRecorder recorder(groundLayout, false);
+        ground = renderArtwork(artwork);
+    }
+    CheckedPicture picture;
+    {
+        const LayoutRecorder recorder(layout);
+        picture.image = renderArtwork(artwork);
+    }
+    picture.breaches = checkLayout(layout, {artwork.size, artwork.shown, artwork.overlays, artwork.diagram}, ground);
+    return picture;
 }
 
 QImage canvasFor(const QPainter &p, QSize size, QImage::Format format)

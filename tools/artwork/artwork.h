@@ -4,7 +4,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QSize>
+#include <QRectF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -21,6 +23,13 @@ struct Artwork {
     // The JPEG quality of the picture and of its 2x JPEG. A picture whose detail will not
     // fit the program's largest JPEG at the usual quality takes a lower one here.
     int quality = 90;
+    // How the layout rules apply (layout.h): the size a page stretches the picture to
+    // (empty: its own size), the controls a page lays over it, in the picture's pixels, and
+    // whether it is a diagram (a banner or a collage of dialogs keeps only the rules of
+    // text size and legibility).
+    QSize shown;
+    std::vector<QRectF> overlays;
+    bool diagram = true;
 };
 
 const std::vector<Artwork> &catalogue();
@@ -29,6 +38,14 @@ const std::vector<Artwork> &catalogue();
 // nothing). The drawing works in the picture's own pixels at every scale: the image
 // carries the scale as its device-pixel ratio, and the painter maps it.
 QImage renderArtwork(const Artwork &artwork, int scale = 1);
+
+// The picture drawn at its own size, and the breaches of the layout rules in it: a
+// picture with any is refused.
+struct CheckedPicture {
+    QImage image;
+    QStringList breaches;
+};
+CheckedPicture renderChecked(const Artwork &artwork);
 
 // An image for a drawing that paints into a picture of its own before it reaches `p`
 // (to post-process its pixels): `size` in the picture's pixels, at the resolution `p`

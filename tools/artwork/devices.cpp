@@ -1,7 +1,9 @@
 // Device symbols. Each is drawn into a box from deviceSize(); boxes are seen a little
 // from above and from the right, the light coming from the upper left.
+#include "layout.h"
 #include "shapes.h"
 
+#include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QRadialGradient>
 
@@ -38,7 +40,8 @@ QPen arrowPen(const Tone &tone)
     return QPen(c, 0.6);
 }
 
-// Name lettering on a face: white bold, shrunk to fit.
+// Name lettering on a face: white bold, as large as fits up to `maxPx`. A name that does
+// not fit at the smallest label size is refused: it belongs beside the symbol.
 void letter(QPainter &p, const QRectF &rect, const QString &text, const QColor &colour, double maxPx)
 {
     if (text.isEmpty())
@@ -46,17 +49,39 @@ void letter(QPainter &p, const QRectF &rect, const QString &text, const QColor &
     QFont font;
     font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("AR PL UMing CN")});
     font.setBold(true);
-    double px = maxPx;
-    for (; px > 6; px -= 0.5) {
+    double px = std::floor(maxPx);
+    for (; px >= minLabelPx; px -= 1) {
         font.setPixelSize(int(px));
-        if (QFontMetricsF(font).horizontalAdvance(text) <= rect.width())
+        const QFontMetricsF fm(font);
+        if (fm.horizontalAdvance(text) <= rect.width() && fm.tightBoundingRect(text).height() <= rect.height())
             break;
     }
-    p.save();
-    p.setFont(font);
-    p.setPen(colour);
-    p.drawText(rect, Qt::AlignCenter, text);
-    p.restore();
+    if (px < minLabelPx) {
+        recordBreach(QStringLiteral("the name \"%1\" does not fit on its symbol at %2 px: write it beside the symbol")
+                         .arg(text)
+                         .arg(minLabelPx));
+        font.setPixelSize(int(minLabelPx));
+    }
+    drawFontText(p, rect, Qt::AlignCenter, text, font, colour);
+}
+
+// The "Si" on the red disc of the layer-3 symbols: part of the symbol, its glyphs filled
+// as a shape at whatever size the disc has, not a text to read.
+void siMark(QPainter &p, QPointF centre, double radius)
+{
+    QFont font;
+    font.setFamilies({QStringLiteral("DejaVu Sans")});
+    font.setBold(true);
+    font.setPixelSize(100);
+    QPainterPath glyphs;
+    glyphs.addText(0, 0, font, QStringLiteral("Si"));
+    const QRectF box = glyphs.boundingRect();
+    const double scale = std::min(1.3 * radius / box.width(), 1.1 * radius / box.height());
+    QTransform fit;
+    fit.translate(centre.x(), centre.y());
+    fit.scale(scale, scale);
+    fit.translate(-box.center().x(), -box.center().y());
+    p.fillPath(fit.map(glyphs), Qt::white);
 }
 
 // Four arrows crossing at the centre of a unit face: one diagonal pair pointing in,
@@ -119,7 +144,8 @@ void drawRouter(QPainter &p, const QRectF &box, const Tone &t, const QString &na
     for (const QPolygonF &a : crossingArrows(0.43, 0.1, 0.27, 0.2))
         fillMapped(p, face, a, t.arrow, arrowPen(t));
 
-    letter(p, QRectF(x + w * 0.1, y + e, w * 0.8, drop), name, Qt::white, drop * 0.78);
+    // On the side band, where it stays inside the body's outline at the band's ends too.
+    letter(p, QRectF(x + w * 0.1, y + e, w * 0.8, drop - 0.2 * e), name, Qt::white, drop * 0.82);
 }
 
 void drawFlatSwitch(QPainter &p, const QRectF &box, const Tone &t, const QString &name)
@@ -130,7 +156,8 @@ void drawFlatSwitch(QPainter &p, const QRectF &box, const Tone &t, const QString
     paintBox(p, faces, t);
     for (const QPolygonF &a : laneArrows())
         fillMapped(p, faces.topFace, a, t.arrow, arrowPen(t));
-    letter(p, front.adjusted(2, 0, -2, 0), name, Qt::white, front.height() * 0.8);
+    // A little above the middle, clear of links that leave the front downwards.
+    letter(p, front.adjusted(2, -1, -2, -3), name, Qt::white, front.height() * 0.8);
 }
 
 // The red disc of layer-3 and cube symbols, with a thin light rim.
@@ -203,11 +230,11 @@ void drawLayer3(QPainter &p, const QRectF &box, const Tone &t, const QString &na
     QPointF disc = front.center();
     if (!name.isEmpty()) {
         disc.setX(front.right() - r * 1.5);
-        letter(p, QRectF(front.left() + 2, front.top(), disc.x() - r - front.left() - 3, front.height()), name, Qt::white,
+        letter(p, QRectF(front.left() + 4, front.top(), disc.x() - r - front.left() - 5, front.height()), name, Qt::white,
                front.height() * 0.55);
     }
     redDisc(p, disc, r);
-    letter(p, QRectF(disc.x() - r, disc.y() - r, 2 * r, 2 * r), QStringLiteral("Si"), Qt::white, r * 1.05);
+    siMark(p, disc, r);
 }
 
 void drawLaptop(QPainter &p, const QRectF &box, bool pale)
@@ -488,6 +515,7 @@ void drawDevice(QPainter &p, DeviceKind kind, const QRectF &box, Tint tint, cons
     case DeviceKind::Segment: drawSegment(p, box); break;
     case DeviceKind::Anchor: break;
     }
+    recordBody(p, deviceShape(kind, box));
     p.restore();
 }
 

@@ -44,7 +44,8 @@ void drawDialogFrame(QPainter &p, const QRectF &outer, const QString &title, boo
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor frame = active ? QColor(0x00, 0x55, 0xe5) : QColor(0x7a, 0x96, 0xdf);
+    // Inactive a paler blue, still dark enough for the white title to read.
+    const QColor frame = active ? QColor(0x00, 0x55, 0xe5) : QColor(0x4a, 0x68, 0xb8);
     p.setPen(QPen(frame.darker(150), 1));
     p.setBrush(frame);
     p.drawRoundedRect(outer, 6, 6);
@@ -57,9 +58,8 @@ void drawDialogFrame(QPainter &p, const QRectF &outer, const QString &title, boo
     QPainterPath top;
     top.addRoundedRect(QRectF(outer.left(), outer.top(), outer.width(), titleHeight + 3), 6, 6);
     p.fillPath(top, bar);
-    p.setFont(uiFont(12, true));
-    p.setPen(Qt::white);
-    p.drawText(QRectF(outer.left() + 8, outer.top(), outer.width() - 40, titleHeight + 3), Qt::AlignLeft | Qt::AlignVCenter, title);
+    drawFontText(p, QRectF(outer.left() + 8, outer.top(), outer.width() - 40, titleHeight + 3), Qt::AlignLeft | Qt::AlignVCenter,
+                 title, uiFont(12, true), Qt::white);
 
     // Close button.
     const QRectF close(outer.right() - 24, outer.top() + 3, 19, 19);
@@ -93,8 +93,7 @@ void drawTabs(QPainter &p, const QRectF &page, const QStringList &tabs, int curr
             p.setPen(QPen(QColor(0xff, 0xc8, 0x3c), 2));
             p.drawLine(tab.topLeft() + QPointF(1, 1), tab.topRight() + QPointF(-1, 1));
         }
-        p.setPen(ink);
-        p.drawText(tab, Qt::AlignCenter, tabs[i]);
+        drawFontText(p, tab, Qt::AlignCenter, tabs[i], uiFont(), ink);
         x += w - 1;
     }
     p.restore();
@@ -121,8 +120,8 @@ void drawList(QPainter &p, const QRectF &rect, const QList<ListItem> &items)
         const QRectF text(x, line.top(), line.right() - x, row);
         if (item.selected)
             p.fillRect(text.adjusted(-1, 1, 0, -1), selection);
-        p.setPen(item.selected ? Qt::white : ink);
-        p.drawText(text.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, item.text);
+        drawFontText(p, text.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, item.text, uiFont(),
+                     item.selected ? QColor(Qt::white) : ink);
     }
     p.restore();
 }
@@ -142,9 +141,7 @@ void drawButton(QPainter &p, const QRectF &rect, const QString &text, bool isDef
         p.setBrush(Qt::NoBrush);
         p.drawRoundedRect(rect.adjusted(1.5, 1.5, -1.5, -1.5), 2, 2);
     }
-    p.setFont(uiFont());
-    p.setPen(ink);
-    p.drawText(rect, Qt::AlignCenter, text);
+    drawFontText(p, rect, Qt::AlignCenter, text, uiFont(), ink);
     p.restore();
 }
 
@@ -152,9 +149,7 @@ void drawCheckBox(QPainter &p, QPointF topLeft, const QString &text, bool checke
 {
     p.save();
     box(p, topLeft, checked);
-    p.setFont(uiFont());
-    p.setPen(ink);
-    p.drawText(QPointF(topLeft.x() + 16, topLeft.y() + 10), text);
+    drawFontText(p, QPointF(topLeft.x() + 16, topLeft.y() + 10), text, uiFont(), ink);
     p.restore();
 }
 

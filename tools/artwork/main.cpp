@@ -3,6 +3,10 @@
 //   labguide-artwork --out content/pictures          every picture
 //   labguide-artwork --out DIR --only Form7/Image1   pictures whose path starts so
 //   labguide-artwork --sheet contact-sheet.png       the review sheet
+//   labguide-artwork --check                         check the layout rules, write nothing
+//
+// A picture that breaks a layout rule (layout.h, README.md) is refused: the breaches are
+// listed on stderr, the picture is not written and the tool exits with 1.
 //
 // Every picture is written twice from the same drawing: at its own size (Image1.jpg) and
 // at twice its size for high-density screens, beside it (Image1@2x.png or Image1@2x.jpg).
@@ -40,10 +44,11 @@ int main(int argc, char **argv)
     const QCommandLineOption only(QStringLiteral("only"), QStringLiteral("Only pictures whose path starts with <prefix>."),
                                   QStringLiteral("prefix"));
     const QCommandLineOption sheet(QStringLiteral("sheet"), QStringLiteral("Write the review sheet to <png>."), QStringLiteral("png"));
-    parser.addOptions({out, only, sheet});
+    const QCommandLineOption check(QStringLiteral("check"), QStringLiteral("Check the layout rules of the pictures, write nothing."));
+    parser.addOptions({out, only, sheet, check});
     parser.process(app);
-    if (!parser.isSet(out) && !parser.isSet(sheet)) {
-        std::fputs("nothing to do: give --out and/or --sheet\n", stderr);
+    if (!parser.isSet(out) && !parser.isSet(sheet) && !parser.isSet(check)) {
+        std::fputs("nothing to do: give --out, --sheet and/or --check\n", stderr);
         return 2;
     }
 
@@ -57,12 +62,30 @@ int main(int argc, char **argv)
     }
 
     int failures = 0;
+    // Each picture drawn at its own size and checked; one that breaks a rule is refused.
+    std::vector<Artwork> accepted;
+    std::vector<QImage> pictures;
+    for (const Artwork &art : parser.isSet(out) || parser.isSet(check) ? chosen : std::vector<Artwork>{}) {
+        CheckedPicture picture = renderChecked(art);
+        for (const QString &breach : picture.breaches)
+            std::fprintf(stderr, "%s: %s\n", qPrintable(art.path), qPrintable(breach));
+        if (!picture.breaches.isEmpty()) {
+            std::fprintf(stderr, "%s: refused, %lld breaches of the layout rules\n", qPrintable(art.path),
+                         static_cast<long long>(picture.breaches.size()));
+            ++failures;
+            continue;
+        }
+        accepted.push_back(art);
+        pictures.push_back(std::move(picture.image));
+    }
+
     if (parser.isSet(out)) {
         const QDir dir(parser.value(out));
-        for (const Artwork &art : chosen) {
+        for (std::size_t i = 0; i < accepted.size(); ++i) {
+            const Artwork &art = accepted[i];
             const QString file = dir.filePath(art.path);
             QDir().mkpath(QFileInfo(file).path());
-            const QString error = writeArtwork(renderArtwork(art), file, art.quality);
+            const QString error = writeArtwork(pictures[i], file, art.quality);
             if (!error.isEmpty()) {
                 std::fprintf(stderr, "%s: %s\n", qPrintable(file), qPrintable(error));
                 ++failures;
@@ -86,7 +109,7 @@ int main(int argc, char **argv)
         // The 2x pictures after every 1x one: drawing at twice the size leaves the font
         // engine's glyph caches otherwise than the 1x pictures alone would, and the 1x
         // files must come out as they do without them.
-        for (const Artwork &art : chosen) {
+        for (const Artwork &art : accepted) {
             const QString file = dir.filePath(art.path);
             QString error;
             const QString denseFile = writeHighDensity(renderArtwork(art, 2), file, art.quality, &error);

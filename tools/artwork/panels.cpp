@@ -1,5 +1,6 @@
 // Device front panels: two grey router faces and the dark teal face of the S3026
 // switch. Port positions are fractions of the panel, so panels scale with their width.
+#include "layout.h"
 #include "shapes.h"
 
 #include <QLinearGradient>
@@ -141,6 +142,9 @@ QRectF drawRackChassis(QPainter &p, const QRectF &box, const QColor &face, const
     for (double sx : {box.left() + ear / 2, box.right() - ear / 2})
         for (double sy : {box.top() + box.height() * 0.25, box.bottom() - box.height() * 0.25})
             p.drawEllipse(QPointF(sx, sy), screw, screw);
+    QPainterPath body;
+    body.addRoundedRect(box, 2, 2);
+    recordBody(p, body);
     return front;
 }
 
@@ -155,19 +159,18 @@ void drawPanel(QPainter &p, PanelKind kind, const QRectF &box, const QStringList
     const double ear = w * 0.045;
     const QRectF face = drawRackChassis(p, box, spec.face, spec.faceLow, spec.rim, ear, ear * 0.22);
 
-    // Model number and status lights.
+    // Model number and status lights: the model as large as fits, never below the
+    // smallest label size.
     QFont model;
     model.setFamily(QStringLiteral("DejaVu Sans"));
     model.setBold(!dark); // the switch's "S" reads as a "5" when bold and small
     const QRectF modelRect(face.left() + w * 0.02, face.top(), w * 0.2, face.height() * 0.62);
-    for (int px = int(std::max(8.0, h * (dark ? 0.3 : 0.22))); px > 8; --px) { // as large as fits
+    for (int px = int(std::max(minLabelPx, h * (dark ? 0.3 : 0.22))); px >= minLabelPx; --px) {
         model.setPixelSize(px);
         if (QFontMetricsF(model).horizontalAdvance(QString::fromLatin1(spec.model)) <= modelRect.width())
             break;
     }
-    p.setFont(model);
-    p.setPen(spec.print);
-    p.drawText(modelRect, Qt::AlignCenter, QString::fromLatin1(spec.model));
+    drawFontText(p, modelRect, Qt::AlignCenter, QString::fromLatin1(spec.model), model, spec.print);
     p.setPen(Qt::NoPen);
     for (int i = 0; i < 3; ++i) {
         p.setBrush(i == 0 ? QColor(0x38, 0xd0, 0x5a) : QColor(0x9c, 0xa3, 0x8c));
@@ -198,9 +201,7 @@ void drawPanel(QPainter &p, PanelKind kind, const QRectF &box, const QStringList
             p.setBrush(QColor(0xe4, 0xf1, 0xf0));
             p.drawRoundedRect(textBox.adjusted(-2, 0, 2, 0), 2, 2);
         }
-        p.setFont(small);
-        p.setPen(spec.socketLabel);
-        p.drawText(textBox, Qt::AlignCenter, name);
+        drawFontText(p, textBox, Qt::AlignCenter, name, small, spec.socketLabel);
     }
     p.restore();
 }

@@ -1,8 +1,10 @@
 // Turns a Scene into drawing calls of the vocabulary, back to front: background, areas,
 // links, devices, panels, cables, marks, then every text on top.
+#include "layout.h"
 #include "scene.h"
 
 #include <QLineF>
+#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
@@ -23,7 +25,7 @@ const Device *findDevice(const Scene &scene, const QString &id)
     return nullptr;
 }
 
-End resolve(const Scene &scene, const QString &ref)
+End resolve(const Scene &scene, const QString &ref, QPointF shift)
 {
     const qsizetype colon = ref.indexOf(QLatin1Char(':'));
     if (colon >= 0) {
@@ -40,7 +42,7 @@ End resolve(const Scene &scene, const QString &ref)
     if (!device)
         qFatal("unknown device %s", qPrintable(ref));
     const QRectF box = deviceBox(*device);
-    return {box.center(), deviceShape(device->kind, box)};
+    return {box.center() + shift, deviceShape(device->kind, box)};
 }
 
 // Where the segment from `inside` towards `outside` meets `shape`, coming from outside:
@@ -66,7 +68,7 @@ QPointF exitPoint(const QPainterPath &shape, QPointF inside, QPointF outside)
 
 QPolygonF route(const Scene &scene, const Link &link)
 {
-    const End a = resolve(scene, link.from), b = resolve(scene, link.to);
+    const End a = resolve(scene, link.from, link.fromShift), b = resolve(scene, link.to, link.toShift);
     QPolygonF path;
     path << a.centre;
     for (QPointF bend : link.via)
@@ -81,8 +83,9 @@ QPolygonF route(const Scene &scene, const Link &link)
 std::vector<QRectF> markSquares(const Scene &scene)
 {
     std::vector<QRectF> squares;
-    const QSizeF size(2 * crossRadius, 2 * crossRadius);
-    const auto add = [&](QPointF at) { squares.emplace_back(at - QPointF(crossRadius, crossRadius), size); };
+    const double reach = crossRadius + 0.6; // with half the pen's width
+    const QSizeF size(2 * reach, 2 * reach);
+    const auto add = [&](QPointF at) { squares.emplace_back(at - QPointF(reach, reach), size); };
     for (const Device &device : scene.devices)
         if (device.marks) {
             const QRectF box = deviceBox(device).adjusted(-3, -3, 3, 3);
@@ -94,10 +97,12 @@ std::vector<QRectF> markSquares(const Scene &scene)
     return squares;
 }
 
-bool touchesMark(const QRectF &rect, const std::vector<QRectF> &marks)
+double routeLength(const QPolygonF &path)
 {
-    const QRectF clear = rect.adjusted(-minClearance, -minClearance, minClearance, minClearance);
-    return std::any_of(marks.begin(), marks.end(), [&](const QRectF &m) { return m.intersects(clear); });
+    double total = 0;
+    for (qsizetype i = 1; i < path.size(); ++i)
+        total += QLineF(path[i - 1], path[i]).length();
+    return total;
 }
 
 // Which of the two perpendiculars of direction `u` lies on `side`; Above and Below turn
@@ -117,53 +122,94 @@ QPointF besideNormal(QPointF u, Place side)
     }
 }
 
+// What the labels placed by the renderer keep clear of: the connection marks, the links
+// as drawn (a serial link's zig-zag too) and the labels placed before.
+struct Obstacles {
+    std::vector<QRectF> marks;
+    std::vector<QPainterPath> links;
+    std::vector<QPolygonF> routes; // the links' centre lines, by link
+    std::vector<QRectF> labels;
+    QSizeF clearance; // the clearance in the scene's pixels, across and down
+
+    QRectF room(const QRectF &rect) const
+    {
+        return rect.adjusted(-clearance.width(), -clearance.height(), clearance.width(), clearance.height());
+    }
+
+    // Whether a label of link `own` may stand at `rect`: clear of everything, and nearer
+    // its own link than any other, so that it cannot be read as another's.
+    bool clear(const QRectF &rect, std::size_t own) const
+    {
+        const QRectF around = room(rect);
+        if (std::any_of(marks.begin(), marks.end(), [&](const QRectF &m) { return m.intersects(around); })
+            || std::any_of(links.begin(), links.end(), [&](const QPainterPath &l) { return l.intersects(around); })
+            || std::any_of(labels.begin(), labels.end(), [&](const QRectF &r) { return r.intersects(around); }))
+            return false;
+        const double near = distanceTo(rect, routes[own]);
+        for (std::size_t i = 0; i < routes.size(); ++i)
+            if (i != own && distanceTo(rect, routes[i]) < near)
+                return false;
+        return true;
+    }
+};
+
 // An interface label beside the link at its own device's end: off the line by the
-// clearance, pushed along the link until it is clear of the device's body and of every
-// connection mark. Warns when the label reaches past the middle of the link, where it
-// could be read as the far device's.
-QRectF besideRect(const Scene &scene, const Link &link, const QPolygonF &path, const EndLabel &label, bool atStart,
-                  const TextStyle &style, const std::vector<QRectF> &marks)
+// clearance, pushed along the link until it is clear of the device's body, of every
+// connection mark, of the other links and of the labels placed before it. A label too long for its half of the link that way keeps its far end
+// at the middle and is lifted off the line until it clears the device: it then stands
+// over or beside its device, still on its own half.
+QRectF besideRect(const Scene &scene, const Link &link, std::size_t index, const QPolygonF &path, const EndLabel &label,
+                  bool atStart, const TextStyle &style, const Obstacles &obstacles)
 {
     const QPointF end = atStart ? path.first() : path.last();
     const QPointF next = atStart ? path[1] : path[path.size() - 2];
     const double length = QLineF(end, next).length();
+    const double half = routeLength(path) / 2;
     const QPointF u = length > 0 ? (next - end) / length : QPointF(1, 0);
     const QPointF n = besideNormal(u, label.place);
     const QSizeF size = textRect(label.text, {}, Place::Centre, style).size();
     const auto extent = [&](QPointF v) { return (size.width() * std::abs(v.x()) + size.height() * std::abs(v.y())) / 2; };
     const double lineHalf = link.style == LinkStyle::Serial || link.style == LinkStyle::SerialOutline ? 3.0 : 1.0;
-    const double off = lineHalf + minClearance + extent(n);
+    // The clearance is kept square around the label (as the check measures it), which on a
+    // slanting line reaches further towards it.
+    const double off = lineHalf + extent(n) + obstacles.clearance.width() * std::abs(n.x())
+                       + obstacles.clearance.height() * std::abs(n.y()) + 0.1;
 
     QPainterPath body;
     if (!label.end.contains(QLatin1Char(':')))
         if (const Device *device = findDevice(scene, label.end))
             body = deviceShape(device->kind, deviceBox(*device));
-    double t = extent(u);
-    QRectF rect;
-    for (;; t += 0.5) {
-        const QPointF c = end + u * t + n * off;
-        rect = QRectF(c - QPointF(size.width() / 2, size.height() / 2), size);
-        const QRectF clear = rect.adjusted(-minClearance, -minClearance, minClearance, minClearance);
-        if (((body.isEmpty() || !body.intersects(clear)) && !touchesMark(rect, marks)) || t > length)
-            break;
-    }
-    if (t + extent(u) > length / 2)
-        qWarning("label \"%s\" at %s runs past the middle of link %s-%s: shorten it or place it beside the device",
-                 qPrintable(label.text), qPrintable(label.end), qPrintable(link.from), qPrintable(link.to));
-    return rect;
+    const auto at = [&](double t, double lift) {
+        const QPointF c = end + u * t + n * (off + lift);
+        return QRectF(c - QPointF(size.width() / 2, size.height() / 2), size);
+    };
+    const auto clear = [&](const QRectF &rect) {
+        return (body.isEmpty() || !body.intersects(obstacles.room(rect))) && obstacles.clear(rect, index);
+    };
+    for (double t = extent(u); t + extent(u) <= half; t += 0.5)
+        if (clear(at(t, 0)))
+            return at(t, 0);
+    const double t = half - extent(u) - 0.5;
+    for (double lift = 0; lift < 80; lift += 0.5)
+        if (clear(at(t, lift)))
+            return at(t, lift);
+    return at(extent(u), 0);
 }
 
-void drawEndLabels(QPainter &p, const Scene &scene, const Link &link, const QPolygonF &path, const std::vector<QRectF> &marks)
+void drawEndLabels(QPainter &p, const Scene &scene, std::size_t index, const QPolygonF &path, Obstacles &obstacles)
 {
+    const Link &link = scene.links[index];
     for (const EndLabel &label : link.labels) {
         const bool atStart = label.end == link.from;
         if (!atStart && label.end != link.to)
             qFatal("label end %s is not an end of link %s-%s", qPrintable(label.end), qPrintable(link.from), qPrintable(link.to));
         const TextStyle style = label.style.value_or(scene.labels);
+        const QPolygonF own = atStart ? path : QPolygonF(QList<QPointF>(path.rbegin(), path.rend()));
+        const QPointF end = own[0], next = own[1];
         if (label.beside) {
-            const QRectF rect = besideRect(scene, link, path, label, atStart, style, marks);
+            const QRectF rect = besideRect(scene, link, index, path, label, atStart, style, obstacles);
+            obstacles.labels.push_back(rect);
             // Lines of a label flush towards its own device when the link runs sideways.
-            const QPointF end = atStart ? path.first() : path.last(), next = atStart ? path[1] : path[path.size() - 2];
             const double dx = next.x() - end.x(), length = QLineF(end, next).length();
             if (length > 0 && dx > 0.3 * length)
                 drawText(p, label.text, QPointF(rect.left() - minClearance, rect.center().y()), Place::Right, style);
@@ -171,15 +217,25 @@ void drawEndLabels(QPainter &p, const Scene &scene, const Link &link, const QPol
                 drawText(p, label.text, QPointF(rect.right() + minClearance, rect.center().y()), Place::Left, style);
             else
                 drawText(p, label.text, rect.center(), Place::Centre, style);
-            continue;
+        } else {
+            const QLineF towards(end, next);
+            const QPointF base = towards.length() > 0 ? towards.pointAt(std::min(1.0, label.along / towards.length())) : end;
+            drawText(p, label.text, base, label.place, style);
         }
-        const QPointF end = atStart ? path.first() : path.last();
-        const QPointF next = atStart ? path[1] : path[path.size() - 2];
-        const QLineF towards(end, next);
-        const QPointF base = towards.length() > 0 ? towards.pointAt(std::min(1.0, label.along / towards.length())) : end;
-        if (touchesMark(textRect(label.text, base, label.place, style), marks))
-            qWarning("label \"%s\" touches a connection mark", qPrintable(label.text));
-        drawText(p, label.text, base, label.place, style);
+        recordInterfaceLabel(p, own, label.end);
+    }
+}
+
+// The point beside a device's symbol, clear of its marks, that a caption on side `place` hangs from.
+QPointF besideDevice(const Device &device, Place place)
+{
+    const QRectF box = markedBox(device);
+    switch (place) {
+    case Place::Below: return QPointF(box.center().x(), box.bottom());
+    case Place::Above: return QPointF(box.center().x(), box.top());
+    case Place::Left: return QPointF(box.left(), box.center().y());
+    case Place::Right: return QPointF(box.right(), box.center().y());
+    default: qFatal("caption of %s: place it Below, Above, Left or Right", qPrintable(device.id));
     }
 }
 
@@ -191,13 +247,33 @@ QPointF anchorOf(const Scene &scene, const Text &text)
     const Device *device = findDevice(scene, text.of);
     if (!device)
         qFatal("caption of unknown device %s", qPrintable(text.of));
-    const QRectF box = markedBox(*device);
-    switch (text.place) {
-    case Place::Below: return QPointF(box.center().x(), box.bottom()) + text.at;
-    case Place::Above: return QPointF(box.center().x(), box.top()) + text.at;
-    case Place::Left: return QPointF(box.left(), box.center().y()) + text.at;
-    case Place::Right: return QPointF(box.right(), box.center().y()) + text.at;
-    default: qFatal("caption of %s: place it Below, Above, Left or Right", qPrintable(text.of));
+    return besideDevice(*device, text.place) + text.at;
+}
+
+// The devices an area is drawn around lie inside it, and no other device touches it.
+void checkMembers(const Scene &scene, const Area &area)
+{
+    if (area.members.isEmpty())
+        return;
+    QPainterPath inside;
+    if (area.shape == AreaShape::Ellipse)
+        inside.addEllipse(area.rect);
+    else
+        inside.addRect(area.rect);
+    const QPainterPath outline = QPainterPathStroker(QPen(Qt::black, 1.2)).createStroke(inside);
+    for (const QString &id : area.members)
+        if (!findDevice(scene, id))
+            qFatal("area around unknown device %s", qPrintable(id));
+    for (const Device &device : scene.devices) {
+        if (device.kind == DeviceKind::Anchor)
+            continue;
+        const QRectF box = deviceBox(device);
+        const bool member = area.members.contains(device.id);
+        if (member && !inside.contains(box))
+            recordBreach(QStringLiteral("the area around %1 does not hold all of %2").arg(area.members.join(QLatin1Char(',')), device.id));
+        if (!member && outline.intersects(box.adjusted(-minClearance, -minClearance, minClearance, minClearance)))
+            recordBreach(QStringLiteral("the area around %1 touches %2, which is not one of its devices")
+                             .arg(area.members.join(QLatin1Char(',')), device.id));
     }
 }
 
@@ -228,14 +304,21 @@ void drawBorder(QPainter &p, const Scene &scene)
     // Strips one picture pixel wide, filled rather than stroked, so that they cover whole
     // pixels at every scale the picture is drawn at.
     const double w = scene.size.width(), h = scene.size.height();
+    const LayoutName name(QStringLiteral("the picture's border"));
+    const auto strip = [&p](const QRectF &r) {
+        p.fillRect(r, Qt::black);
+        QPainterPath area;
+        area.addRect(r);
+        recordStroke(p, area);
+    };
     if (scene.border & Qt::TopEdge)
-        p.fillRect(QRectF(0, 0, w, 1), Qt::black);
+        strip(QRectF(0, 0, w, 1));
     if (scene.border & Qt::BottomEdge)
-        p.fillRect(QRectF(0, h - 1, w, 1), Qt::black);
+        strip(QRectF(0, h - 1, w, 1));
     if (scene.border & Qt::LeftEdge)
-        p.fillRect(QRectF(0, 0, 1, h), Qt::black);
+        strip(QRectF(0, 0, 1, h));
     if (scene.border & Qt::RightEdge)
-        p.fillRect(QRectF(w - 1, 0, 1, h), Qt::black);
+        strip(QRectF(w - 1, 0, 1, h));
 }
 
 } // namespace
@@ -260,45 +343,69 @@ void renderScene(QPainter &p, const Scene &scene)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     drawBackdrop(p, scene.backdrop, QRectF(QPointF(0, 0), scene.size));
 
-    for (const Area &area : scene.areas)
+    for (const Area &area : scene.areas) {
+        const LayoutName name(area.members.isEmpty() ? QString() : QStringLiteral("the outline of the area around ") + area.members.join(QLatin1Char(',')));
         drawArea(p, area.shape, area.rect, area.fill, area.outline);
+        checkMembers(scene, area);
+    }
 
     std::vector<QPolygonF> routes;
     for (const Link &link : scene.links)
         routes.push_back(route(scene, link));
+    const auto linkName = [](const Link &link) { return QStringLiteral("link %1-%2").arg(link.from, link.to); };
     for (std::size_t i = 0; i < scene.links.size(); ++i)
-        if (scene.links[i].style != LinkStyle::Cable)
+        if (scene.links[i].style != LinkStyle::Cable) {
+            const LayoutName name(linkName(scene.links[i]));
             drawLink(p, scene.links[i].style, routes[i]);
+        }
     for (const Bundle &bundle : scene.bundles)
         drawBundle(p, bundle.rect, bundle.fill);
 
-    for (const Device &device : scene.devices)
-        drawDevice(p, device.kind, deviceBox(device), device.tint, device.name);
-    for (const Panel &panel : scene.panels)
+    for (const Device &device : scene.devices) {
+        const LayoutName name(device.id);
+        drawDevice(p, device.kind, deviceBox(device), device.tint, device.namePlace == Place::Centre ? device.name : QString());
+    }
+    for (const Panel &panel : scene.panels) {
+        const LayoutName name(panel.id);
         drawPanel(p, panel.kind, QRectF(panel.at, panelSize(panel.kind, panel.width)), panel.plugged, panel.plugColour);
+    }
     for (std::size_t i = 0; i < scene.links.size(); ++i)
-        if (scene.links[i].style == LinkStyle::Cable)
+        if (scene.links[i].style == LinkStyle::Cable) {
+            const LayoutName name(linkName(scene.links[i]));
             drawLink(p, LinkStyle::Cable, routes[i]);
+        }
 
     for (const Device &device : scene.devices)
         if (device.marks) {
+            const LayoutName name(QStringLiteral("a connection mark of ") + device.id);
             const QRectF box = deviceBox(device).adjusted(-3, -3, 3, 3);
             for (QPointF corner : {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
                 drawCross(p, corner);
         }
-    for (QPointF mark : scene.marks)
-        drawCross(p, mark);
+    {
+        const LayoutName name(QStringLiteral("a connection mark"));
+        for (QPointF mark : scene.marks)
+            drawCross(p, mark);
+    }
 
-    const std::vector<QRectF> squares = markSquares(scene);
+    // The clearance holds at the size the page shows the picture at.
+    const QSizeF shown = scene.shown.isEmpty() ? QSizeF(scene.size) : QSizeF(scene.shown);
+    Obstacles obstacles{markSquares(scene), {}, routes, {},
+                        {minClearance * scene.size.width() / shown.width() + 0.05, minClearance * scene.size.height() / shown.height() + 0.05}};
+    for (std::size_t i = 0; i < scene.links.size(); ++i)
+        obstacles.links.push_back(linkArea(scene.links[i].style, routes[i]));
     for (std::size_t i = 0; i < scene.links.size(); ++i) {
-        drawEndLabels(p, scene, scene.links[i], routes[i], squares);
+        drawEndLabels(p, scene, i, routes[i], obstacles);
         drawNotes(p, scene, scene.links[i], routes[i]);
     }
+    for (const Device &device : scene.devices)
+        if (!device.name.isEmpty() && device.namePlace != Place::Centre) {
+            const LayoutName name(device.id);
+            drawText(p, device.name, besideDevice(device, device.namePlace) + device.nameShift, device.namePlace, bold(scene.labels));
+        }
     for (const Text &text : scene.texts) {
-        const QPointF at = anchorOf(scene, text);
-        if (touchesMark(textRect(text.text, at, text.place, text.style), squares))
-            qWarning("text \"%s\" touches a connection mark", qPrintable(text.text));
-        drawText(p, text.text, at, text.place, text.style);
+        const LayoutName name(text.of);
+        drawText(p, text.text, anchorOf(scene, text), text.place, text.style);
     }
     drawBorder(p, scene);
     p.restore();

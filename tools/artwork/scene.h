@@ -32,11 +32,21 @@ struct Device {
     QPointF at;
     double width;
     Tint tint = Tint::Cyan;
-    QString name;        // lettered on the symbol
-    bool marks = false;  // blue connection marks at the symbol's corners
+    QString name;               // the device's name
+    Place namePlace = Place::Centre; // lettered on the symbol, or beside it (Below, Above, Left, Right)
+    QPointF nameShift;          // beside it: moved by this much
+    bool marks = false;         // blue connection marks at the symbol's corners
 
     Device &tinted(Tint t) { tint = t; return *this; }
-    Device &named(const QString &n) { name = n; return *this; }
+    // A name lettered on the symbol must fit there at the smallest label size; a longer one,
+    // or one on a small symbol, stands beside it as a caption in bold.
+    Device &named(const QString &n, Place place = Place::Centre, QPointF shift = {})
+    {
+        name = n;
+        namePlace = place;
+        nameShift = shift;
+        return *this;
+    }
     Device &marked(bool on = true) { marks = on; return *this; }
     Device &sized(double w) { width = w; return *this; }
 };
@@ -87,8 +97,13 @@ struct Link {
     QList<QPointF> via; // bends, in order from `from` to `to`
     std::vector<EndLabel> labels;
     std::vector<Note> notes;
+    // Where the link starts and ends inside its devices, from their centres: links that
+    // leave one device apart from each other start at points spread over its body.
+    QPointF fromShift, toShift;
 
     Link &through(QPointF bend) { via << bend; return *this; }
+    Link &leaving(QPointF shift) { fromShift = shift; return *this; }
+    Link &arriving(QPointF shift) { toShift = shift; return *this; }
     Link &label(const QString &end, const QString &text, Place place, double along = 12)
     {
         labels.push_back({end, text, place, along, std::nullopt});
@@ -128,6 +143,9 @@ struct Area {
     QRectF rect;
     AreaFill fill;
     bool outline;
+    QStringList members; // the devices it is drawn around: they lie inside it, no other touches it
+
+    Area &around(const QStringList &ids) { members = ids; return *this; }
 };
 
 struct Bundle {
@@ -147,6 +165,7 @@ struct Text {
 
 struct Scene {
     QSize size;
+    QSize shown; // the size a page stretches the picture to, if it does: the rules hold there
     Backdrop backdrop = Backdrop::White;
     Qt::Edges border;              // thin black lines along these picture edges
     TextStyle labels = sans(12);   // the style of texts and link labels given none
@@ -171,11 +190,11 @@ struct Scene {
     }
     Link &link(const QString &from, const QString &to, LinkStyle style = LinkStyle::Line)
     {
-        return links.emplace_back(Link{from, to, style, {}, {}, {}});
+        return links.emplace_back(Link{from, to, style, {}, {}, {}, {}, {}});
     }
-    void area(AreaShape shape, const QRectF &rect, AreaFill fill = AreaFill::None, bool outline = true)
+    Area &area(AreaShape shape, const QRectF &rect, AreaFill fill = AreaFill::None, bool outline = true)
     {
-        areas.push_back({shape, rect, fill, outline});
+        return areas.emplace_back(Area{shape, rect, fill, outline, {}});
     }
     void bundle(const QRectF &rect, AreaFill fill = AreaFill::None) { bundles.push_back({rect, fill}); }
     void mark(QPointF at) { marks.push_back(at); }

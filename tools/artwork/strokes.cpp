@@ -1,6 +1,8 @@
 // Links, areas, bundles, connection marks and text.
+#include "layout.h"
 #include "shapes.h"
 
+#include <QFontMetricsF>
 #include <QLineF>
 #include <QPainterPathStroker>
 
@@ -33,10 +35,36 @@ void arrowHead(QPainter &p, QPointF tip, QPointF from, const QColor &colour)
         return;
     const QPointF d = (from - tip) / back.length(), n(-d.y(), d.x());
     const double length = 9, half = 3.8;
+    const QPolygonF head({tip, tip + d * length + n * half, tip + d * length * 0.8, tip + d * length - n * half});
     p.setPen(Qt::NoPen);
     p.setBrush(colour);
-    p.drawPolygon(QPolygonF({tip, tip + d * length + n * half, tip + d * length * 0.8, tip + d * length - n * half}));
+    p.drawPolygon(head);
+    QPainterPath area;
+    area.addPolygon(head);
+    area.closeSubpath();
+    recordStroke(p, area);
 }
+
+// The area a pen of `width` covers along `path`.
+QPainterPath covered(const QPainterPath &path, double width, Qt::PenCapStyle cap = Qt::FlatCap,
+                     Qt::PenJoinStyle join = Qt::RoundJoin)
+{
+    QPainterPathStroker stroker;
+    stroker.setWidth(width);
+    stroker.setCapStyle(cap);
+    stroker.setJoinStyle(join);
+    stroker.setMiterLimit(5);
+    return stroker.createStroke(path);
+}
+
+QPainterPath polyline(const QPolygonF &points)
+{
+    QPainterPath path;
+    path.addPolygon(points);
+    return path;
+}
+
+const QColor haloColour(0xf7, 0xf4, 0xfc, 150);
 
 
 } // namespace
@@ -74,10 +102,39 @@ TextStyle framed(TextStyle style, TextStyle::Frame frame)
     return style;
 }
 
+QPainterPath linkArea(LinkStyle style, const QPolygonF &path)
+{
+    if (path.size() < 2)
+        return {};
+    const auto head = [](QPointF tip, QPointF from) { // the area of an arrow head, a little generously
+        QPainterPath area;
+        const QLineF back(tip, from);
+        if (back.length() >= 1)
+            area.addPolygon(QPolygonF({tip, back.pointAt(std::min(1.0, 9.5 / back.length()))}));
+        return covered(area, 7.8);
+    };
+    switch (style) {
+    case LinkStyle::Line: return covered(polyline(path), lineWidth);
+    case LinkStyle::DoubleArrow:
+        return covered(polyline(path), lineWidth).united(head(path[0], path[1])).united(head(path.last(), path[path.size() - 2]));
+    case LinkStyle::Serial:
+    case LinkStyle::SerialOutline: {
+        QPainterPath bolt;
+        bolt.addPolygon(zigzag(path.first(), path.last()));
+        return covered(bolt, 4.4 + 0.9, Qt::FlatCap, Qt::MiterJoin);
+    }
+    case LinkStyle::Cable: return covered(polyline(path), 2.0, Qt::RoundCap);
+    case LinkStyle::Arrow: return covered(polyline(path), 1.1).united(head(path.last(), path[path.size() - 2]));
+    }
+    return {};
+}
+
 void drawLink(QPainter &p, LinkStyle style, const QPolygonF &path, const QColor &colour)
 {
     if (path.size() < 2)
         return;
+    if (style != LinkStyle::Arrow)
+        recordRoute(p, path);
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
     switch (style) {
@@ -96,6 +153,7 @@ void drawLink(QPainter &p, LinkStyle style, const QPolygonF &path, const QColor 
         p.setPen(QPen(colour, lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(line);
+        recordStroke(p, covered(polyline(line), lineWidth));
         if (style == LinkStyle::DoubleArrow) {
             arrowHead(p, path[0], path[1], colour);
             arrowHead(p, path.last(), path[path.size() - 2], colour);
@@ -115,12 +173,14 @@ void drawLink(QPainter &p, LinkStyle style, const QPolygonF &path, const QColor 
         p.setPen(QPen(colour, 0.9, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
         p.setBrush(style == LinkStyle::Serial ? QColor(0x2b, 0x2f, 0x36) : QColor(Qt::white));
         p.drawPath(band);
+        recordStroke(p, covered(bolt, 4.4 + 0.9, Qt::FlatCap, Qt::MiterJoin));
         break;
     }
     case LinkStyle::Cable:
         p.setPen(QPen(palette::red, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(path);
+        recordStroke(p, covered(polyline(path), 2.0, Qt::RoundCap));
         break;
     case LinkStyle::Arrow: {
         QPolygonF line = path;
@@ -130,6 +190,7 @@ void drawLink(QPainter &p, LinkStyle style, const QPolygonF &path, const QColor 
         p.setPen(QPen(colour, 1.1, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin));
         p.setBrush(Qt::NoBrush);
         p.drawPolyline(line);
+        recordStroke(p, covered(polyline(line), 1.1));
         arrowHead(p, path.last(), path[path.size() - 2], colour);
         break;
     }
@@ -154,10 +215,14 @@ void drawArea(QPainter &p, AreaShape shape, const QRectF &rect, AreaFill fill, b
     }
     p.setBrush(brush);
     p.setPen(outline ? QPen(Qt::black, 1.2) : QPen(Qt::NoPen));
+    QPainterPath edge;
     if (shape == AreaShape::Ellipse)
-        p.drawEllipse(rect);
+        edge.addEllipse(rect);
     else
-        p.drawRect(rect);
+        edge.addRect(rect);
+    p.drawPath(edge);
+    if (outline)
+        recordStroke(p, covered(edge, 1.2));
     p.restore();
 }
 
@@ -170,6 +235,9 @@ void drawBundle(QPainter &p, const QRectF &rect, AreaFill fill)
                : fill == AreaFill::Green ? QBrush(QColor(0x8f, 0xd8, 0x86, 190))
                                          : QBrush(Qt::NoBrush));
     p.drawEllipse(rect);
+    QPainterPath edge;
+    edge.addEllipse(rect);
+    recordStroke(p, covered(edge, 1.1));
     p.restore();
 }
 
@@ -181,6 +249,9 @@ void drawCross(QPainter &p, QPointF at)
     const double r = crossRadius;
     p.drawLine(at + QPointF(-r, -r), at + QPointF(r, r));
     p.drawLine(at + QPointF(-r, r), at + QPointF(r, -r));
+    QPainterPath mark;
+    mark.addRect(QRectF(at - QPointF(r + 0.6, r + 0.6), QSizeF(2 * r + 1.2, 2 * r + 1.2)));
+    recordStroke(p, mark);
     p.restore();
 }
 
@@ -232,29 +303,76 @@ void drawText(QPainter &p, const QString &text, QPointF at, Place place, const T
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font);
+    LaidText laid{text, {}, double(font.pixelSize()), style.colour, style.bold};
+    laid.faint = style.faint;
+    if (style.halo)
+        laid.halo = haloColour;
+    // The plate belongs to the ground: it is drawn also when the texts are not.
     if (style.frame != TextStyle::Plain) {
         p.setPen(QPen(Qt::black, 1));
         p.setBrush(Qt::white);
+        const QRectF plate = style.frame == TextStyle::Oval ? rect.adjusted(-rect.height() * 0.7, -3, rect.height() * 0.7, 3)
+                                                            : rect.adjusted(-4, -2, 4, 2);
         if (style.frame == TextStyle::Oval)
-            p.drawEllipse(rect.adjusted(-rect.height() * 0.7, -3, rect.height() * 0.7, 3));
+            p.drawEllipse(plate);
         else
-            p.drawRect(rect.adjusted(-4, -2, 4, 2));
+            p.drawRect(plate);
+        laid.plate = plate.adjusted(-0.5, -0.5, 0.5, 0.5);
     }
     const QStringList lines = text.split(QLatin1Char('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         const double advance = fm.horizontalAdvance(lines[i]);
         const double x = alignLeft ? rect.left() : alignRight ? rect.right() - advance : rect.center().x() - advance / 2;
         const QPointF baseline(x, rect.top() + i * fm.height() + fm.ascent());
+        if (!lines[i].trimmed().isEmpty())
+            laid.ink << inkOf(lines[i], font, baseline);
+        if (!textsDrawn())
+            continue;
         if (style.halo) {
             QPainterPath path;
             path.addText(baseline, font, lines[i]);
-            p.setPen(QPen(QColor(0xf7, 0xf4, 0xfc, 150), 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.setPen(QPen(haloColour, 2.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
             p.setBrush(Qt::NoBrush);
             p.drawPath(path);
         }
         p.setPen(style.colour);
         p.drawText(baseline, lines[i]);
     }
+    recordText(p, std::move(laid));
+    p.restore();
+}
+
+void drawFontText(QPainter &p, const QRectF &rect, int flags, const QString &text, const QFont &font, const QColor &colour)
+{
+    const QFontMetricsF fm(font);
+    const QRectF box = fm.boundingRect(rect, flags, text);
+    LaidText laid{text, {}, double(font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72), colour, font.bold()};
+    if (text.contains(QLatin1Char('\n')) || (flags & Qt::TextWordWrap))
+        laid.ink << box;
+    else if (!text.trimmed().isEmpty())
+        laid.ink << inkOf(text, font, QPointF(box.left(), box.top() + fm.ascent()));
+    recordText(p, std::move(laid));
+    if (!textsDrawn())
+        return;
+    p.save();
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(rect, flags, text);
+    p.restore();
+}
+
+void drawFontText(QPainter &p, QPointF origin, const QString &text, const QFont &font, const QColor &colour)
+{
+    LaidText laid{text, {}, double(font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * 96 / 72), colour, font.bold()};
+    if (!text.trimmed().isEmpty())
+        laid.ink << inkOf(text, font, origin);
+    recordText(p, std::move(laid));
+    if (!textsDrawn())
+        return;
+    p.save();
+    p.setFont(font);
+    p.setPen(colour);
+    p.drawText(origin, text);
     p.restore();
 }
 

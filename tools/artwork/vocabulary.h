@@ -59,8 +59,9 @@ struct TextStyle {
     bool bold = false;
     QColor colour = Qt::black;
     double spacing = 0;  // extra space between letters, in px
-    bool halo = false;   // a soft light rim, for text over textured backgrounds
-    enum Frame { Plain, Oval, Box } frame = Plain; // a white oval or box behind the text
+    bool halo = false;   // a soft light rim around the glyphs
+    enum Frame { Plain, Oval, Box } frame = Plain; // a white oval or box behind the text: a plate
+    bool faint = false;  // a faint mark that is no part of the drawing (a watermark)
 };
 
 // Layout rules every picture keeps (see README.md): no text smaller than minLabelPx,
@@ -80,7 +81,7 @@ TextStyle framed(TextStyle style, TextStyle::Frame frame);
 namespace palette {
 inline const QColor red{0xd4, 0x1f, 0x1f};
 inline const QColor magenta{0xc0, 0x1c, 0x9c};
-inline const QColor olive{0x7a, 0x7a, 0x12};
+inline const QColor olive{0x6a, 0x6a, 0x0e};
 inline const QColor darkRed{0x9a, 0x16, 0x16};
 inline const QColor markBlue{0x1f, 0x4f, 0xd8};
 inline const QColor plugCyan{0x1c, 0xb5, 0xe0};
@@ -110,14 +111,22 @@ QImage wateryTexture(QSize size, int seed = 1);
 
 // Links along a polyline whose ends are already clipped to the devices.
 void drawLink(QPainter &p, LinkStyle style, const QPolygonF &path, const QColor &colour = Qt::black);
+// The area a link covers as drawn: what texts keep clear of.
+QPainterPath linkArea(LinkStyle style, const QPolygonF &path);
 
 void drawArea(QPainter &p, AreaShape shape, const QRectF &rect, AreaFill fill, bool outline);
 void drawBundle(QPainter &p, const QRectF &rect, AreaFill fill);
 void drawCross(QPainter &p, QPointF at);
 
+// Every text of a picture is drawn by drawText or drawFontText, which record it for the
+// layout check (layout.h).
 QFont fontOf(const TextStyle &style);
 QRectF textRect(const QString &text, QPointF at, Place place, const TextStyle &style);
 void drawText(QPainter &p, const QString &text, QPointF at, Place place, const TextStyle &style);
+// A text in a font of its own, as QPainter::drawText(rect, flags, text) sets it.
+void drawFontText(QPainter &p, const QRectF &rect, int flags, const QString &text, const QFont &font, const QColor &colour);
+// A single line with its baseline starting at `origin`.
+void drawFontText(QPainter &p, QPointF origin, const QString &text, const QFont &font, const QColor &colour);
 
 // Parts of a classic desktop dialog, for the one picture that shows dialogs: drawn in
 // the manner of a Chinese-language desktop of the 2000s, not copied from one.

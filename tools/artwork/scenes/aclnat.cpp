@@ -9,36 +9,33 @@ namespace {
 using enum DeviceKind;
 
 // Form17, left: the Cisco ACL lab. Two hosts (played by routers) reach the test server
-// through the public router and the experiment router, which filters on its f0/0.
+// through the public router and the experiment router, which filters on its f0/0. On the
+// close violet stripes every label is bold and haloed, so that it reads; each interface
+// label stands at its own end of its link.
 Scene form17Image1()
 {
     Scene s({445, 501}, Backdrop::WavyStripes);
-    s.labels = haloed(sans(12));
+    s.labels = bold(haloed(sans(12)));
     const double mid = 222;
-    s.device("pc1", Router, {84, 78}).tinted(Tint::Blue);
-    s.device("pc2", Router, {360, 78}).tinted(Tint::Blue);
+    s.device("pc1", Router, {84, 78}).tinted(Tint::Blue).named("PC1", Place::Above);
+    s.device("pc2", Router, {360, 78}).tinted(Tint::Blue).named("PC2", Place::Above);
     s.device("public", Router, {mid, 206}).tinted(Tint::Blue);
     s.device("shiyan", Router, {mid, 334}).tinted(Tint::Blue);
     s.device("ceshi", Router, {mid, 454}).tinted(Tint::Blue);
+    // The Chinese names a size larger: the Ming face's strokes need it on the stripes.
+    const TextStyle names = bold(haloed(sans(13)));
+    s.caption("public", "公共外部路由器", Place::Right, names, {4, 30});
+    s.caption("shiyan", "实验路由器", Place::Right, names, {6, 0});
+    s.caption("ceshi", "测试服务器", Place::Right, names, {6, 0});
 
-    s.caption("pc1", "PC1\nf0/0 10.10.1.10/24", Place::Above, haloed(sans(12)), {0, -3});
-    s.caption("pc2", "PC2\nf0/0 10.10.2.10/24", Place::Above, haloed(sans(12)), {0, -3});
-    s.link("pc1", "public");
-    s.link("pc2", "public");
-    // The public router's two upper ports, beside it under the links they serve.
-    s.caption("public", "f1/0\n10.10.1.1/24", Place::Left, haloed(sans(12)), {-2, -16});
-    s.caption("public", "f2/0\n10.10.2.1/24", Place::Right, haloed(sans(12)), {2, -16});
-    s.caption("public", "公共外部路由器", Place::Right, haloed(sans(12)), {6, 16});
-
+    s.link("pc1", "public").port("pc1", "f0/0\n10.10.1.10/24", Place::Above).port("public", "f1/0\n10.10.1.1/24", Place::Below);
+    s.link("pc2", "public").port("pc2", "f0/0\n10.10.2.10/24", Place::Above).port("public", "f2/0\n10.10.2.1/24", Place::Below);
     s.link("public", "shiyan")
         .port("public", "f0/0 192.168.1.10/24", Place::Left)
         .port("shiyan", "f0/0 192.168.1.1/24", Place::Left);
-    s.caption("shiyan", "实验路由器", Place::Right, haloed(sans(12)), {6, 0});
-
     s.link("shiyan", "ceshi")
         .port("shiyan", "f1/0 172.16.1.1/24", Place::Left)
         .port("ceshi", "f0/0 172.16.1.10/24", Place::Left);
-    s.caption("ceshi", "测试服务器", Place::Right, haloed(sans(12)), {6, 0});
     return s;
 }
 
@@ -194,10 +191,14 @@ void form17Image2(QPainter &p)
     drawText(p, QStringLiteral("Router C"), c + QPointF(0, -3), Place::AboveRight, title);
     drawText(p, QStringLiteral("Router D"), d + QPointF(0, -3), Place::AboveRight, title);
     drawText(p, QStringLiteral("Router E"), e + QPointF(0, -3), Place::AboveRight, title);
+    // The names the commands give the routers, in the free corner at the lower right.
+    drawText(p, QStringLiteral("命令中的名称："), QPointF(W - 170, 260), Place::BelowRight, bold(sans(12)));
+    drawText(p, QStringLiteral("Router A = pc1\nRouter B = pc2\nRouter C = public\nRouter D = shiyan\nRouter E = ceshi"),
+             QPointF(W - 170, 278), Place::BelowRight, sans(12));
 }
 
 constexpr QStringView form17Image2Description =
-    u"实验设备的前面板：五台2811路由器Router A到Router E和两台主机。"
+    u"实验设备的前面板：五台2811路由器Router A到Router E和两台主机，命令中它们依次名为pc1、pc2、public、shiyan和ceshi。"
     u"串口线把Router A的S0/0和Router B的S0/0分别接到Router C的S0/0和S0/1。"
     u"网线把Router C的E0/0接到Router D的E0/0，把Router D的E0/1接到Router E的E0/1。"
     u"Router A的E0/0接Host A（TFTP服务器，192.168.3.2），Router B的E0/0接Host B（192.168.5.2）。";
@@ -207,6 +208,7 @@ constexpr QStringView form17Image2Description =
 Scene form77Image1()
 {
     Scene s({564, 473}, Backdrop::White);
+    s.shown = {492, 425}; // shrunk on the page
     s.labels = sans(14);
     s.text("思科 NAT 转换", {282, 14}, Place::Below, bold(sans(24, palette::red)));
 
@@ -240,6 +242,7 @@ constexpr QStringView form77Image1Description =
 Scene form77Image2()
 {
     Scene s({538, 481}, Backdrop::White);
+    s.shown = {489, 425}; // shrunk on the page
     s.labels = sans(14);
     const TextStyle red = sans(14, palette::red);
     s.text("华为 NAT 转换", {269, 14}, Place::Below, bold(sans(24, palette::red)));
@@ -256,20 +259,19 @@ Scene form77Image2()
         .port("out", "133.0.0.8", Place::Below, red);
 
     // The switch stands high enough that the steep lines to the PCs leave it through its
-    // bottom, clear of its connection marks.
-    s.device("sw", WorkgroupSwitch, {x, 240}).sized(96).marked();
+    // bottom, clear of its connection marks, from points spread along its front so that
+    // each port name has room beside its own line.
+    s.device("sw", WorkgroupSwitch, {x, 240}).sized(96).marked().named("交换机", Place::Left);
     s.link("ra", "sw").port("ra", "e0/0", Place::Left).port("ra", "10.10.1.9", Place::Right, red);
 
-    const double xs[] = {65, 195, 325, 455};
-    // Each port name beside its own line, far enough along it to be clear of the
-    // neighbouring lines that fan out of the switch.
-    const Place sides[] = {Place::Left, Place::Left, Place::Left, Place::Above};
-    const double along[] = {30, 34, 66, 62};
+    const double xs[] = {60, 180, 340, 470};
+    const double leave[] = {-36, -12, 12, 36};
+    const Place sides[] = {Place::Left, Place::Left, Place::Left, Place::Right};
     const char *names[] = {"PC1\n10.10.1.1", "PC2\n10.10.1.2", "PC3\n10.10.1.3", "PC4\n10.20.1.1"};
     for (int i = 0; i < 4; ++i) {
         const QString id = QStringLiteral("pc%1").arg(i + 1);
         s.device(id, DesktopPc, {xs[i], 404}).sized(56).marked();
-        s.link("sw", id).label("sw", QStringLiteral("e0/%1").arg(i + 1), sides[i], along[i], red);
+        s.link("sw", id).leaving({leave[i], 8}).port("sw", QStringLiteral("e0/%1").arg(i + 1), sides[i], red);
         s.caption(id, QString::fromLatin1(names[i]));
     }
     return s;

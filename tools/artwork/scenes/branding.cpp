@@ -136,19 +136,17 @@ void drawBanner(QPainter &p)
     name.setPixelSize(54);
     name.setBold(true);
     name.setLetterSpacing(QFont::AbsoluteSpacing, 6);
-    p.setFont(name);
-    p.setPen(QColor(0, 0, 0, 70));
-    p.drawText(QPointF(178 + 1.5, 88 + 1.5), QStringLiteral("云帆学苑"));
-    p.setPen(Qt::white);
-    p.drawText(QPointF(178, 88), QStringLiteral("云帆学苑"));
+    // The name's soft shadow is a shape under it, not a second text.
+    QPainterPath shadow;
+    shadow.addText(QPointF(178 + 1.5, 88 + 1.5), name, QStringLiteral("云帆学苑"));
+    p.fillPath(shadow, QColor(0, 0, 0, 70));
+    drawFontText(p, QPointF(178, 88), QStringLiteral("云帆学苑"), name, Qt::white);
 
     QFont campus = name;
     campus.setBold(false);
     campus.setPixelSize(24);
     campus.setLetterSpacing(QFont::AbsoluteSpacing, 14);
-    p.setFont(campus);
-    p.setPen(QColor(0xd6, 0xea, 0xf8));
-    p.drawText(QPointF(180, 124), QStringLiteral("岚溪校区"));
+    drawFontText(p, QPointF(180, 124), QStringLiteral("岚溪校区"), campus, QColor(0xd6, 0xea, 0xf8));
 
     p.setPen(QPen(gold, 1));
     p.drawLine(QPointF(180, 138), QPointF(436, 138));
@@ -157,9 +155,9 @@ void drawBanner(QPainter &p)
     latin.setFamily(QStringLiteral("DejaVu Sans"));
     latin.setPixelSize(11);
     latin.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
-    p.setFont(latin);
-    p.setPen(foam);
-    p.drawText(QRectF(180, 142, 256, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("YUNFAN ACADEMY · LANXI CAMPUS"));
+    // White rather than foam: the sky is at its lightest down here.
+    drawFontText(p, QRectF(180, 142, 256, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("YUNFAN ACADEMY · LANXI CAMPUS"),
+                 latin, Qt::white);
 }
 
 QString bannerDescription()

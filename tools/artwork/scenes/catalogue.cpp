@@ -7,13 +7,15 @@ namespace labguide::artwork {
 Artwork scenes::fromScene(const QString &path, Scene (*build)(), QStringView description)
 {
     const Scene scene = build();
-    return {path, scene.size, [build](QPainter &p) { renderScene(p, build()); }, description.toString()};
+    Artwork art{path, scene.size, [build](QPainter &p) { renderScene(p, build()); }, description.toString()};
+    art.shown = scene.shown;
+    return art;
 }
 
 Artwork scenes::onGraphPaper(const QString &path, Scene (*build)(), QStringView description)
 {
     const QSize size = build().size;
-    return {path, size, [build](QPainter &p) {
+    Artwork art{path, size, [build](QPainter &p) {
                 const Scene scene = build();
                 QImage image = canvasFor(p, scene.size);
                 image.fill(Qt::white);
@@ -35,6 +37,8 @@ Artwork scenes::onGraphPaper(const QString &path, Scene (*build)(), QStringView 
                 p.drawImage(0, 0, image);
             },
             description.toString()};
+    art.shown = build().shown;
+    return art;
 }
 
 const std::vector<Artwork> &catalogue()
@@ -45,6 +49,8 @@ const std::vector<Artwork> &catalogue()
             {QStringLiteral("banner.jpg"), bannerSize, drawBanner, bannerDescription()},
             {QStringLiteral("labguide.ico"), iconSize, drawIcon},
         };
+        for (Artwork &art : pictures)
+            art.diagram = false;
         for (auto group : {switchBasicsArtwork, vlanArtwork, routingArtwork, stpAndSwitchingArtwork,
                            frameRelayAndPppArtwork, aclAndNatArtwork, ospfAndVpnArtwork, labVtpStpArtwork,
                            labSwitchingArtwork, labWanArtwork, labOspfArtwork, labHsrpAclNatVpnArtwork,

@@ -22,8 +22,8 @@ Scene form65Image1()
     s.caption("r2", "R2", Place::Above);
     s.link("r1", "r2").port("r1", "f1/0\nip:2001:1002::1/64", Place::Above).port("r2", "f1/0\nip:2001:1002::2/64", Place::Below);
     s.link("r2", "lo", LinkStyle::Serial);
-    s.text("loopback 0", {493, y - 14}, Place::Above);
-    s.text("ip:2001::1/64", {493, y + 14}, Place::Below);
+    s.text("loopback 0", {493, y - 19}, Place::Above);
+    s.text("ip:2001::1/64", {493, y + 17}, Place::Below);
     s.link("r1", "pc").port("r1", "f0/0\nip:2001:1001::1/64", Place::Right);
     s.caption("pc", "真机(VM1)\nip:2001:1001::2");
     return s;
@@ -57,7 +57,7 @@ double say(QPainter &p, const QString &text, QPointF topLeft, double width, cons
     p.setPen(colour);
     const QRectF box(topLeft, QSizeF(width, 400));
     const QRectF used = p.boundingRect(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
-    p.drawText(box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
+    drawFontText(p, box, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text, font, colour);
     return used.bottom();
 }
 
@@ -71,8 +71,7 @@ void group(QPainter &p, const QRectF &rect, const QString &caption)
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(rect, 3, 3);
     p.fillRect(QRectF(rect.left() + 6, rect.top() - 7, w + 6, 14), QColor(0xec, 0xe9, 0xd8));
-    p.setPen(ink);
-    p.drawText(QPointF(rect.left() + 9, rect.top() + 4), caption);
+    drawFontText(p, QPointF(rect.left() + 9, rect.top() + 4), caption, uiFont(), ink);
     p.restore();
 }
 
@@ -243,7 +242,7 @@ std::vector<Artwork> labIpv6Artwork()
         fromScene(QStringLiteral("Form65/Image1.jpg"), form65Image1, form65Image1Description),
         // The collage of dialogs is all fine text and edges: at quality 88, the highest at
         // which it fits the program's largest JPEG.
-        {QStringLiteral("Form66/Image1.jpg"), {555, 401}, form66Image1, form66Image1Description.toString(), 88},
+        {QStringLiteral("Form66/Image1.jpg"), {555, 401}, form66Image1, form66Image1Description.toString(), 88, {}, {}, false},
     };
 }
 

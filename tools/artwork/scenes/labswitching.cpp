@@ -9,7 +9,7 @@ namespace {
 using enum DeviceKind;
 
 // Form36, left: the switch is the DHCP server of both VLANs; the PCs are bridged
-// virtual machines.
+// virtual machines on its ports f0/1 (VLAN 20) and f0/8 (VLAN 30).
 Scene form36Image1()
 {
     Scene s({341, 337}, Backdrop::BlueGrid);
@@ -17,18 +17,19 @@ Scene form36Image1()
     const TextStyle box = framed(sans(12), TextStyle::Box);
     s.device("sw", Layer3Switch, {170, 84}).sized(84).tinted(Tint::Blue).marked();
     s.caption("sw", "DHCP", Place::Above, bold(sans(13)));
+    s.caption("sw", "vlan20 20.0.0.1\nvlan30 30.0.0.1", Place::Left);
     s.device("pc20", DesktopPc, {66, 244}).sized(58).marked();
     s.device("pc30", DesktopPc, {275, 244}).sized(58).marked();
-    s.link("sw", "pc20").note("vlan 20", Place::Centre, 0.5, oval);
-    s.link("sw", "pc30").note("vlan 30", Place::Centre, 0.5, oval);
+    s.link("sw", "pc20").port("sw", "f0/1", Place::Left).note("vlan 20", Place::Centre, 0.5, oval);
+    s.link("sw", "pc30").port("sw", "f0/8", Place::Right).note("vlan 30", Place::Centre, 0.5, oval);
     s.caption("pc20", "桥接PC", Place::Below, box, {0, 4});
     s.caption("pc30", "桥接PC", Place::Below, box, {0, 4});
     return s;
 }
 
 constexpr QStringView form36Image1Description =
-    u"拓扑图：交换机作DHCP服务器。上方一台三层交换机，标着DHCP，下接两台电脑。"
-    u"左边的电脑在vlan 20，右边的在vlan 30，两台都标为桥接PC。";
+    u"拓扑图：交换机作DHCP服务器。上方一台三层交换机，标着DHCP，vlan20的地址为20.0.0.1，vlan30的地址为30.0.0.1，下接两台电脑。"
+    u"左边的电脑接在f0/1，在vlan 20；右边的接在f0/8，在vlan 30；两台都标为桥接PC。";
 
 // Form36, right: the switch relays the DHCP requests of VLAN 20 to the server PC in
 // VLAN 30, which hands out addresses from one pool per VLAN.
@@ -40,8 +41,8 @@ Scene form36Image2()
     s.caption("sw", "vlan20 20.0.0.1\nvlan30 30.0.0.1", Place::Above);
     s.device("client", DesktopPc, {70, 250}).sized(58).marked();
     s.device("server", DesktopPc, {300, 250}).sized(58).marked();
-    s.link("sw", "client");
-    s.link("sw", "server").note("DHCP服务器", Place::Centre, 0.7, oval);
+    s.link("sw", "client").port("sw", "f0/1", Place::Left);
+    s.link("sw", "server").port("sw", "f0/8", Place::Right).note("DHCP服务器", Place::Centre, 0.7, oval);
     s.caption("client", "自动获取");
     s.caption("server", "30.0.0.2");
     s.text("dhcp地址池", {360, 228}, Place::Right, bold(sans(12)));
@@ -51,7 +52,7 @@ Scene form36Image2()
 
 constexpr QStringView form36Image2Description =
     u"拓扑图：DHCP中继。上方一台三层交换机，vlan20的地址为20.0.0.1，vlan30的地址为30.0.0.1，下接两台电脑。"
-    u"左边是客户机，地址标为自动获取；右边是DHCP服务器，地址为30.0.0.2。"
+    u"左边是客户机，接在f0/1（vlan20），地址标为自动获取；右边是DHCP服务器，接在f0/8（vlan30），地址为30.0.0.2。"
     u"服务器旁列出dhcp地址池：20.0.0.66-20.0.0.118和30.0.0.66-30.0.0.118。";
 
 // Form39: SW1 and SW2 share the root bridges of VLANs 2 to 5, route between them and
@@ -68,59 +69,54 @@ Scene form39Image1()
     s.text("SW1为VLAN 2、3的根桥，VLAN 4、5的备份根桥\nSW2为VLAN 2、3的备份根桥，VLAN 4、5的根桥", {10, 8}, Place::BelowRight,
            bold(sans(12)));
 
-    constexpr double coreY = 186, core1 = 200, core2 = 352;
-    s.device("sw1", Layer3Core, {core1, coreY}).sized(64).tinted(Tint::Blue);
-    s.device("sw2", Layer3Core, {core2, coreY}).sized(64).tinted(Tint::Blue);
-    s.text("SW1", {core1 - 6, coreY - 30}, Place::Above);
-    s.text("SW2", {core2 + 6, coreY - 30}, Place::AboveRight);
+    constexpr double coreY = 186, core1 = 171, core2 = 381;
+    s.device("sw1", Layer3Core, {core1, coreY}).sized(76).tinted(Tint::Blue).named("SW1", Place::Above, {-6, 0});
+    s.device("sw2", Layer3Core, {core2, coreY}).sized(76).tinted(Tint::Blue).named("SW2", Place::Above, {24, 0});
+    // The two links of the channel leave the bodies' facing sides one above the other.
     for (int k = 0; k < 2; ++k) {
-        const QString a = QStringLiteral("c1p%1").arg(k), b = QStringLiteral("c2p%1").arg(k);
-        const double y = coreY - 6 + 22 * k;
-        s.device(a, Anchor, {core1 + 10, y});
-        s.device(b, Anchor, {core2 - 10, y});
         const QString port = QStringLiteral("f0/%1").arg(k + 1);
-        s.link(a, b).label(a, port, Place::Above, 38).label(b, port, Place::Above, 38);
+        const Place side = k == 0 ? Place::Above : Place::Below;
+        const double dy = -4 + 14 * k;
+        s.link("sw1", "sw2").leaving({10, dy}).arriving({-10, dy}).port("sw1", port, side).port("sw2", port, side);
     }
-    s.text("vlan 2:192.168.1.1/24\nvlan 3:192.168.2.1/24\nvlan 4:192.168.3.1/24\nvlan 5:192.168.4.1/24", {158, coreY - 10},
-           Place::Left);
-    s.text("vlan 2:192.168.1.2/24\nvlan 3:192.168.2.2/24\nvlan 4:192.168.3.2/24\nvlan 5:192.168.4.2/24", {396, coreY - 10},
-           Place::Right);
+    s.caption("sw1", "vlan 2:192.168.1.1/24\nvlan 3:192.168.2.1/24\nvlan 4:192.168.3.1/24\nvlan 5:192.168.4.1/24", Place::Left,
+              {0, -18});
+    s.caption("sw2", "vlan 2:192.168.1.2/24\nvlan 3:192.168.2.2/24\nvlan 4:192.168.3.2/24\nvlan 5:192.168.4.2/24", Place::Right,
+              {0, -18});
 
-    s.device("r1", Router, {core2, coreY - 104}).sized(56);
-    s.text("R1", {core2 - 32, coreY - 104}, Place::Left);
-    s.link("r1", "sw2").port("r1", "f0/0", Place::Left).port("sw2", "f0/0", Place::Left)
+    s.device("r1", Router, {core2, coreY - 112}).sized(56).named("R1", Place::Left);
+    s.link("r1", "sw2")
+        .port("r1", "f0/0\n192.168.5.2", Place::Left)
+        .port("sw2", "f0/0\n192.168.5.1", Place::Left)
         .note("192.168.5.0/24", Place::Right, 0.5);
-    s.device("pc9", Laptop, {500, coreY - 108}).sized(46);
-    s.text("PC9", {500, coreY - 86}, Place::Below);
-    s.link("r1", "pc9").port("r1", "f0/1", Place::Below).note("192.168.6.0/24", Place::Above, 0.55);
+    s.device("pc9", Laptop, {528, coreY - 112}).sized(46);
+    s.caption("pc9", "PC9", Place::Below);
+    s.link("r1", "pc9").port("r1", "f0/1\n192.168.6.1", Place::Above).note("192.168.6.0/24", Place::Below, 0.5);
 
-    // Where each access switch's uplinks leave the core bodies, and where their labels go:
-    // the two ranges mirror each other about the middle of the picture.
+    // Each access switch has an uplink to both core switches, leaving them from points
+    // spread along their bottoms and arriving at its top from its own side, the labels
+    // of both ends beside their lines.
     const double access[] = {72, 208, 344, 480};
-    const double from1[] = {core1 - 26, core1 - 10, core1 + 4, core1 + 18};
-    const double from2[] = {core2 - 18, core2 - 4, core2 + 10, core2 + 22};
-    const Place side1[] = {Place::Left, Place::Left, Place::Left, Place::Below};
-    const Place side2[] = {Place::Below, Place::Right, Place::Right, Place::Right};
-    const double along1[] = {16, 26, 24, 28};
-    const double along2[] = {28, 24, 26, 16};
+    const double from1[] = {-30, -10, 10, 30};
+    const double from2[] = {-30, -10, 10, 30};
+    const Place side1[] = {Place::Left, Place::Left, Place::Left, Place::Right};
+    const Place side2[] = {Place::Left, Place::Right, Place::Right, Place::Right};
     for (int i = 0; i < 4; ++i) {
         const QString sw = QStringLiteral("sw%1").arg(i + 3);
         const double x = access[i];
-        s.device(sw, WorkgroupSwitch, {x, 350}).sized(58);
-        s.text(QStringLiteral("SW%1").arg(i + 3), {x + 33, 354}, Place::Right);
+        s.device(sw, WorkgroupSwitch, {x, 350}).sized(72).tinted(Tint::Blue).named(QStringLiteral("SW%1").arg(i + 3));
         const QString up1 = QStringLiteral("f0/%1").arg(i + 3), up2 = QStringLiteral("f0/%1").arg(i + 7);
-        const QString a = QStringLiteral("c1u%1").arg(i), b = QStringLiteral("c2u%1").arg(i);
-        s.device(a, Anchor, {from1[i], coreY + 16});
-        s.device(b, Anchor, {from2[i], coreY + 16});
-        s.link(a, sw).label(a, up1, side1[i], along1[i]).label(sw, up1, Place::Left, 12);
-        s.link(b, sw).label(b, up2, side2[i], along2[i]).label(sw, up2, Place::Right, 12);
+        s.link("sw1", sw).leaving({from1[i], 18}).arriving({-12, 0}).port("sw1", up1, side1[i]).port(sw, up1, Place::Left);
+        s.link("sw2", sw).leaving({from2[i], 18}).arriving({12, 0}).port("sw2", up2, side2[i]).port(sw, up2, Place::Right);
         for (int k = 0; k < 2; ++k) {
             const int n = 2 * i + k + 1;
             const QString pc = QStringLiteral("pc%1").arg(n);
             const double px = x + (k == 0 ? -34 : 34);
             s.device(pc, Laptop, {px, 434}).sized(42);
-            s.link(sw, pc).label(sw, QStringLiteral("f0/%1").arg(k + 1), k == 0 ? Place::Left : Place::Right, 8);
-            s.text(QStringLiteral("PC%1").arg(n), {px, 453}, Place::Below);
+            s.link(sw, pc)
+                .leaving({k == 0 ? -12.0 : 12.0, 4})
+                .port(sw, QStringLiteral("f0/%1").arg(k + 1), k == 0 ? Place::Left : Place::Right);
+            s.caption(pc, QStringLiteral("PC%1").arg(n), Place::Below);
         }
     }
     struct Group {

@@ -11,44 +11,38 @@ using enum DeviceKind;
 Scene form32Image1()
 {
     Scene s({551, 352}, Backdrop::White);
-    s.device("r1", Router, {174, 62}).sized(56);
-    s.device("r2", Router, {372, 62}).sized(56);
+    s.device("r1", Router, {174, 62}).sized(56).named("R1", Place::Left);
+    s.device("r2", Router, {372, 62}).sized(56).named("R2", Place::Below);
     s.device("pc9", DesktopPc, {506, 62}).sized(48);
     s.text("f0/0.1 IP:20.0.0.1\nf0/0.2 IP:30.0.0.1", {146, 42}, Place::AboveLeft);
-    s.text("R1", {146, 62}, Place::Left);
-    s.text("R2", {372, 44}, Place::Above);
-    s.text("PC9\nIP:40.0.0.2", {506, 84}, Place::Below);
-    // The two ends' labels of the short router link stand on opposite sides of it.
-    s.link("r1", "r2").label("r1", "f1/0\nIP:10.0.0.1", Place::AboveRight, 2).label("r2", "f1/0\nIP:10.0.0.2", Place::BelowLeft, 2);
-    s.link("r2", "pc9").label("r2", "f0/0\nIP:40.0.0.1", Place::AboveRight, 2);
+    s.caption("pc9", "PC9\nIP:40.0.0.2", Place::Below);
+    // The two ends' labels of the router link stand on opposite sides of it.
+    s.link("r1", "r2").port("r1", "f1/0\nIP:10.0.0.1", Place::Above).port("r2", "f1/0\nIP:10.0.0.2", Place::Below);
+    s.link("r2", "pc9").port("r2", "f0/0\nIP:40.0.0.1", Place::Above);
 
-    s.device("sw1", WorkgroupSwitch, {174, 164}).sized(72);
-    s.device("sw2", WorkgroupSwitch, {420, 164}).sized(72);
-    s.text("SW1", {136, 164}, Place::Left);
-    s.text("SW2", {458, 164}, Place::Right);
-    s.link("r1", "sw1").label("r1", "f0/0", Place::Right, 8).label("sw1", "f0/0", Place::Right, 8);
-    s.link("sw1", "sw2").label("sw1", "f0/5", Place::AboveRight, 4).label("sw2", "f0/5", Place::AboveLeft, 4);
+    s.device("sw1", WorkgroupSwitch, {174, 164}).sized(72).named("SW1", Place::Left, {0, -8});
+    s.device("sw2", WorkgroupSwitch, {420, 164}).sized(72).named("SW2", Place::Right);
+    s.link("r1", "sw1").port("r1", "f0/0", Place::Right).port("sw1", "f0/0", Place::Right);
+    s.link("sw1", "sw2").port("sw1", "f0/5", Place::Above).port("sw2", "f0/5", Place::Above);
 
+    // The lines to the PCs leave the switches from points along their fronts.
     struct Pc {
         const char *id, *sw, *port;
-        double x;
-        Place place; // of the port label: outside the fan of links where it has room
-        double along = 0; // on a link too short for a label beside it: this far from the switch
+        double x, leave;
+        Place side; // of the port label: outside the fan of links where it has room
     };
     const Pc pcs[] = {
-        {"pc1", "sw1", "f0/1", 48, Place::Left},
-        {"pc2", "sw1", "f0/2", 122, Place::Right},
-        {"pc3", "sw1", "f0/3", 240, Place::Right, 26},
-        {"pc4", "sw2", "f0/1", 372, Place::Left},
-        {"pc5", "sw2", "f0/2", 490, Place::Right},
+        {"pc1", "sw1", "f0/1", 48, -18, Place::Left},
+        {"pc2", "sw1", "f0/2", 122, -4, Place::Right},
+        {"pc3", "sw1", "f0/3", 240, 14, Place::Right},
+        {"pc4", "sw2", "f0/1", 372, -12, Place::Left},
+        {"pc5", "sw2", "f0/2", 490, 12, Place::Right},
     };
     for (const Pc &pc : pcs) {
         s.device(QString::fromLatin1(pc.id), DesktopPc, {pc.x, 258}).sized(44);
-        Link &link = s.link(QString::fromLatin1(pc.sw), QString::fromLatin1(pc.id));
-        if (pc.along > 0)
-            link.label(QString::fromLatin1(pc.sw), pc.port, pc.place, pc.along);
-        else
-            link.port(QString::fromLatin1(pc.sw), pc.port, pc.place);
+        s.link(QString::fromLatin1(pc.sw), QString::fromLatin1(pc.id))
+            .leaving({pc.leave, 6})
+            .port(QString::fromLatin1(pc.sw), pc.port, pc.side);
     }
     const auto vlan = [&s](double left, double right, const QString &name) {
         s.area(AreaShape::Rectangle, {left, 228, right - left, 84});
@@ -72,52 +66,42 @@ constexpr QStringView form32Image1Description =
     u"SW2的f0/1接VLAN 2的PC4（20.0.0.4），f0/2接VLAN 3的PC5（30.0.0.3）。";
 
 // Form34: per-VLAN spanning tree over four switches. The core pair A and B bundle their
-// two links and share the root bridges; the access switches C and D each have an
-// uplink to both.
+// two links and share the root bridges; the access switches C and D each have an uplink
+// to both. Each switch carries its letter in white on a blue face, where it reads; every
+// uplink leaves its switch from its own point on the body, its labels beside it.
 Scene form34Image1()
 {
     Scene s({565, 299}, Backdrop::White);
-    const double left = 180, right = 385, top = 80, bottom = 204, spread = 14;
-    s.device("C", WorkgroupSwitch, {left, top}).sized(72).named("C");
-    s.device("D", WorkgroupSwitch, {right, top}).sized(72).named("D");
-    s.device("A", WorkgroupSwitch, {left, bottom}).sized(72).named("A");
-    s.device("B", WorkgroupSwitch, {right, bottom}).sized(72).named("B");
+    const double left = 180, right = 385, top = 80, bottom = 204, spread = 16;
+    const auto sw = [&s](const QString &id, QPointF at) {
+        s.device(id, WorkgroupSwitch, at).sized(72).tinted(Tint::Blue).named(id);
+    };
+    sw("C", {left, top});
+    sw("D", {right, top});
+    sw("A", {left, bottom});
+    sw("B", {right, bottom});
     s.text("VLAN 1-4", {left, top - 20}, Place::Above);
     s.text("VLAN 1-4", {right, top - 20}, Place::Above);
 
     s.device("pc1", DesktopPc, {52, top}).sized(48);
     s.device("pc2", DesktopPc, {513, top}).sized(48);
-    s.text("PC1", {52, top + 22}, Place::Below);
-    s.text("PC2", {513, top + 22}, Place::Below);
-    s.link("C", "pc1").label("C", "f0/1", Place::AboveLeft, 2);
-    s.link("D", "pc2").label("D", "f0/1", Place::AboveRight, 2);
+    s.caption("pc1", "PC1", Place::Below);
+    s.caption("pc2", "PC2", Place::Below);
+    s.link("C", "pc1").port("C", "f0/1", Place::Above);
+    s.link("D", "pc2").port("D", "f0/1", Place::Above);
 
-    // Uplinks start and end inside the bodies, which are drawn over them.
-    const auto point = [&s](const QString &id, QPointF at) { s.device(id, Anchor, at); };
-    point("cA", {left - spread, top});
-    point("cB", {left + spread, top});
-    point("dA", {right - spread, top});
-    point("dB", {right + spread, top});
-    point("aC", {left - spread, bottom});
-    point("aD", {left + spread, bottom});
-    point("bC", {right - spread, bottom});
-    point("bD", {right + spread, bottom});
-    s.link("cA", "aC").label("cA", "f0/15", Place::Left, 24).label("aC", "f0/15", Place::Left, 24);
-    s.link("dB", "bD").label("dB", "f0/15", Place::Right, 24).label("bD", "f0/15", Place::Right, 24);
-    s.link("cB", "bC").label("cB", "f0/14", Place::AboveRight, 36).label("bC", "f0/14", Place::AboveRight, 52);
-    s.link("dA", "aD").label("dA", "f0/14", Place::AboveLeft, 36).label("aD", "f0/14", Place::AboveLeft, 52);
+    s.link("C", "A").leaving({-spread, 0}).arriving({-spread, 0}).port("C", "f0/15", Place::Left).port("A", "f0/15", Place::Left);
+    s.link("D", "B").leaving({spread, 0}).arriving({spread, 0}).port("D", "f0/15", Place::Right).port("B", "f0/15", Place::Right);
+    s.link("C", "B").leaving({spread, 0}).arriving({-spread, 0}).port("C", "f0/14", Place::Right).port("B", "f0/14", Place::Right);
+    s.link("D", "A").leaving({-spread, 0}).arriving({spread, 0}).port("D", "f0/14", Place::Left).port("A", "f0/14", Place::Left);
 
     // The EtherChannel: two parallel links, ringed in the middle.
-    point("a1", {left + 20, bottom - 3});
-    point("b1", {right - 20, bottom - 3});
-    point("a2", {left + 20, bottom + 9});
-    point("b2", {right - 20, bottom + 9});
-    s.link("a1", "b1").label("a1", "f0/1", Place::AboveRight, 30).label("b1", "f0/1", Place::AboveLeft, 30);
-    s.link("a2", "b2").label("a2", "f0/2", Place::BelowRight, 30).label("b2", "f0/2", Place::BelowLeft, 30);
+    s.link("A", "B").leaving({0, -3}).arriving({0, -3}).port("A", "f0/1", Place::Above).port("B", "f0/1", Place::Above);
+    s.link("A", "B").leaving({0, 9}).arriving({0, 9}).port("A", "f0/2", Place::Below).port("B", "f0/2", Place::Below);
     s.bundle({(left + right) / 2 - 24, bottom - 15, 48, 36});
 
-    s.text("VLAN 1-2的根网桥", {left, bottom + 24}, Place::Below);
-    s.text("VLAN 3-4的根网桥", {right, bottom + 24}, Place::Below);
+    s.text("VLAN 1-2的根网桥", {left, bottom + 32}, Place::Below);
+    s.text("VLAN 3-4的根网桥", {right, bottom + 32}, Place::Below);
     s.text("PVST实验拓扑图", {282.5, 292}, Place::Above);
     return s;
 }

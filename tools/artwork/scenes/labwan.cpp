@@ -7,25 +7,23 @@ namespace {
 using enum DeviceKind;
 
 // Form41: R1 and R2 reach each other through a frame relay switch; each end of the
-// switch carries the DLCI of its router's link.
+// switch carries the DLCI of its router's link. Every label stands at its own end of its
+// link: ports and DLCIs above the links, the routers' addresses below them.
 Scene form41Image1()
 {
     Scene s({570, 128}, Backdrop::White);
     const double y = 58;
-    s.device("r1", Router, {64, y}).sized(56);
-    s.device("fr", Layer3Switch, {285, y}).sized(64).tinted(Tint::Blue);
-    s.device("r2", Router, {506, y}).sized(56);
-    s.text("R1", {64, y + 20}, Place::Below);
-    s.text("R2", {506, y + 20}, Place::Below);
-    s.text("帧中继交换机", {285, y + 22}, Place::Below);
+    s.device("r1", Router, {64, y}).sized(56).named("R1", Place::Left);
+    s.device("fr", Layer3Switch, {285, y}).sized(64).tinted(Tint::Blue).named("帧中继交换机", Place::Below);
+    s.device("r2", Router, {506, y}).sized(56).named("R2", Place::Right);
     s.link("r1", "fr")
-        .label("r1", "s0/0", Place::AboveRight, 4)
-        .label("r1", "ip:192.168.1.1/24", Place::BelowRight, 4)
-        .label("fr", "DLCI 102\ns0/0", Place::AboveLeft, 4);
+        .port("r1", "s0/0", Place::Above)
+        .port("r1", "ip:192.168.1.1/24", Place::Below)
+        .port("fr", "DLCI 102\ns0/0", Place::Above);
     s.link("fr", "r2")
-        .label("fr", "DLCI 201\ns1/0", Place::AboveRight, 4)
-        .label("r2", "s0/0", Place::AboveLeft, 4)
-        .label("r2", "ip:192.168.1.2/24", Place::BelowLeft, 4);
+        .port("fr", "DLCI 201\ns1/0", Place::Above)
+        .port("r2", "s0/0", Place::Above)
+        .port("r2", "ip:192.168.1.2/24", Place::Below);
     return s;
 }
 
@@ -38,11 +36,9 @@ Scene pppImage()
 {
     Scene s({523, 139}, Backdrop::White);
     const double y = 62;
-    s.device("r1", Router, {110, y}).sized(64);
-    s.device("r2", Router, {413, y}).sized(64);
-    s.text("R1", {110, y + 24}, Place::Below);
-    s.text("R2", {413, y + 24}, Place::Below);
-    s.link("r1", "r2", LinkStyle::Serial).label("r1", "S0/0", Place::AboveRight, 6).label("r2", "S0/0", Place::AboveLeft, 6);
+    s.device("r1", Router, {110, y}).sized(64).named("R1", Place::Below);
+    s.device("r2", Router, {413, y}).sized(64).named("R2", Place::Below);
+    s.link("r1", "r2", LinkStyle::Serial).port("r1", "S0/0", Place::Above).port("r2", "S0/0", Place::Above);
     return s;
 }
 

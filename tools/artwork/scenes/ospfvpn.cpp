@@ -156,13 +156,15 @@ constexpr QStringView form20Image2Description =
     u"各路由器Fa0/0的地址：RouterA为192.168.1.1/24，RouterB为192.168.1.2/24，RouterC为192.168.1.3/24。"
     u"各路由器的环回接口Lo0：RouterA为192.168.31.11/32，RouterB为192.168.31.22/32，RouterC为192.168.31.33/32。";
 
-// Form29: two routers on a serial link, a laptop behind each.
+// Form29: two routers on a serial link, a laptop behind each. The routers are named as
+// both command pages name them; their addresses differ between the Cisco and the Huawei
+// page, so none is written. On the close violet stripes the labels are bold.
 Scene form29Image1()
 {
     Scene s({341, 263}, Backdrop::WavyStripes);
-    s.labels = haloed(sans(12));
-    s.device("a", Router, {70, 60}).sized(66).tinted(Tint::Blue).marked();
-    s.device("b", Router, {271, 60}).sized(66).tinted(Tint::Blue).marked();
+    s.labels = bold(haloed(sans(12)));
+    s.device("a", Router, {70, 60}).sized(66).tinted(Tint::Blue).marked().named("路由A", Place::Above);
+    s.device("b", Router, {271, 60}).sized(66).tinted(Tint::Blue).marked().named("路由B", Place::Above);
     s.device("pa", Laptop, {70, 200}).sized(62).tinted(Tint::Pale).marked();
     s.device("pb", Laptop, {271, 200}).sized(62).tinted(Tint::Pale).marked();
     s.link("a", "b").port("a", "s0/0", Place::Above).port("b", "s0/0", Place::Above);
@@ -172,7 +174,7 @@ Scene form29Image1()
 }
 
 constexpr QStringView form29Image1Description =
-    u"拓扑图：两台路由器左右并排，用一条串行链路连接两边的s0/0接口，VPN建在这两台路由器之间。"
+    u"拓扑图：两台路由器路由A和路由B左右并排，用一条串行链路连接两边的s0/0接口，VPN建在这两台路由器之间。"
     u"每台路由器的f0/0接口向下各接一台笔记本电脑，代表两端的内部网络。";
 
 } // namespace

@@ -6,15 +6,15 @@ namespace {
 
 using enum DeviceKind;
 
-// Form11, left: one router port carries VLANs 2 and 3 as two subinterfaces.
+// Form11, left: one router port carries VLANs 2 and 3 as two subinterfaces. The router
+// and the switch are named as their prompts name them.
 Scene form11Image1()
 {
     Scene s({359, 405}, Backdrop::Watery);
     s.labels = haloed(sans(12));
-    s.device("r", Router, {180, 50}).sized(74).marked();
-    s.text("f0/0.1 192.168.1.1/24\nf0/0.2 192.168.2.1/24", {186, 86}, Place::BelowRight);
-    s.device("sw", WorkgroupSwitch, {180, 216}).sized(92).marked();
-    s.link("r", "sw").port("sw", "f0/0", Place::Left);
+    s.device("r", Router, {180, 50}).sized(74).marked().named("Router", Place::Left);
+    s.device("sw", WorkgroupSwitch, {180, 216}).sized(92).marked().named("Switch", Place::Right);
+    s.link("r", "sw").port("r", "f0/0.1 192.168.1.1/24\nf0/0.2 192.168.2.1/24", Place::Right).port("sw", "f0/0", Place::Left);
     s.device("pc2", Laptop, {70, 338}).sized(62).marked();
     s.device("pc3", Laptop, {290, 338}).sized(62).marked();
     s.link("sw", "pc2").port("sw", "f0/1", Place::Left);
@@ -27,7 +27,7 @@ Scene form11Image1()
 }
 
 constexpr QStringView form11Image1Description =
-    u"拓扑图：单臂路由，上方一台路由器，中间一台交换机，下方两台笔记本电脑。"
+    u"拓扑图：单臂路由，上方一台路由器Router，中间一台交换机Switch，下方两台笔记本电脑。"
     u"路由器用一条链路接到交换机的f0/0端口，这个接口分成两个子接口：f0/0.1地址192.168.1.1/24，f0/0.2地址192.168.2.1/24。"
     u"交换机f0/1端口接vlan2的电脑，IP为192.168.1.2/24；f0/2端口接vlan3的电脑，IP为192.168.2.2/24。";
 
@@ -54,26 +54,23 @@ constexpr QStringView form11Image2Description =
     u"Router A的E0/0口插着网线，Switch A的E0/1、E0/2和E0/8口插着网线，图中没有画出连线。"
     u"Host A上标着TFTP，它是TFTP服务器。";
 
-// Form8: three routers on serial links, a host at each end. Each interface label
-// stands at its own router: the serial addresses in a row over the routers (the middle
-// router's two over the ends of the links it serves, flush towards it), the Ethernet
-// addresses under the edge routers beside the links to the hosts.
+// Form8: RouterA, RouterB and RouterC on serial links, a host at each end. Every
+// interface label stands at its own router on its own half of the link: the end routers'
+// serial labels above the links, the middle router's below them, so that the two ends of
+// a link read apart.
 Scene form8Image1()
 {
     Scene s({506, 310}, Backdrop::Watery);
-    s.labels = haloed(sans(12));
-    s.device("a", Router, {64, 108}).sized(58);
-    s.device("b", Router, {253, 108}).sized(58);
-    s.device("c", Router, {442, 108}).sized(58);
-    s.link("a", "b", LinkStyle::Serial);
-    s.link("b", "c", LinkStyle::Serial);
-    s.caption("a", "s0/0\n192.168.2.1/24", Place::Above);
-    s.text("s0/0\n192.168.2.2/24", {237, 90}, Place::AboveLeft);
-    s.text("s0/1\n192.168.3.1/24", {269, 90}, Place::AboveRight);
-    s.caption("c", "s0/0\n192.168.3.2/24", Place::Above);
+    s.labels = haloed(sans(11));
+    const double y = 108, left = 46, right = 460;
+    s.device("a", Router, {left, y}).sized(50).named("RouterA", Place::Above, {0, -32});
+    s.device("b", Router, {253, y}).sized(50).named("RouterB", Place::Above);
+    s.device("c", Router, {right, y}).sized(50).named("RouterC", Place::Above, {0, -32});
+    s.link("a", "b", LinkStyle::Serial).port("a", "s0/0\n192.168.2.1/24", Place::Above).port("b", "s0/0\n192.168.2.2/24", Place::Below);
+    s.link("b", "c", LinkStyle::Serial).port("b", "s0/1\n192.168.3.1/24", Place::Below).port("c", "s0/0\n192.168.3.2/24", Place::Above);
 
-    s.device("pca", Laptop, {64, 246}).sized(62);
-    s.device("pcc", Laptop, {442, 246}).sized(62);
+    s.device("pca", Laptop, {left, 246}).sized(62);
+    s.device("pcc", Laptop, {right, 246}).sized(62);
     s.link("a", "pca").port("a", "f0/1\n192.168.1.1/24", Place::Right);
     s.link("c", "pcc").port("c", "f0/1\n192.168.4.1/24", Place::Left);
     s.caption("pca", "192.168.1.2/24");
@@ -82,7 +79,7 @@ Scene form8Image1()
 }
 
 constexpr QStringView form8Image1Description =
-    u"拓扑图：三台路由器从左到右用串行链路连成一排，两端的路由器下方各接一台笔记本电脑。"
+    u"拓扑图：三台路由器RouterA、RouterB、RouterC从左到右用串行链路连成一排，两端的路由器下方各接一台笔记本电脑。"
     u"左路由器s0/0为192.168.2.1/24，与中间路由器的s0/0（192.168.2.2/24）相连；中间路由器的s0/1为192.168.3.1/24，与右路由器的s0/0（192.168.3.2/24）相连。"
     u"左路由器f0/1为192.168.1.1/24，下接电脑192.168.1.2/24；右路由器f0/1为192.168.4.1/24，下接电脑192.168.4.2/24。";
 

@@ -50,21 +50,7 @@ void drawS3026(QPainter &p, const Face &face, const QList<int> &used)
     p.setRenderHint(QPainter::Antialiasing);
 
     // Rack ears and the face between them.
-    const double ear = w * 0.035;
-    p.setPen(QPen(rim, 1));
-    p.setBrush(low);
-    p.drawRoundedRect(box, 2, 2);
-    const QRectF front = box.adjusted(ear, 1.5, -ear, -1.5);
-    QLinearGradient g(front.topLeft(), front.bottomLeft());
-    g.setColorAt(0, faceColour.lighter(106));
-    g.setColorAt(1, faceColour.darker(108));
-    p.setBrush(g);
-    p.drawRect(front);
-    p.setPen(Qt::NoPen);
-    p.setBrush(faceColour.darker(150));
-    for (double sx : {box.left() + ear / 2, box.right() - ear / 2})
-        for (double sy : {box.top() + h * 0.25, box.bottom() - h * 0.25})
-            p.drawEllipse(QPointF(sx, sy), 1.6, 1.6);
+    const QRectF front = drawRackChassis(p, box, faceColour, low, rim, w * 0.035, 1.6);
 
     // Model and status lights.
     const QRectF model(front.left() + 5, front.top() + 4, 58, h * 0.5);
@@ -120,12 +106,8 @@ void form24Image1(QPainter &p)
     drawText(p, QStringLiteral("Switch B"), QPointF(W / 2, b.box.bottom() + 2), Place::Below, title);
     drawS3026(p, a, {7, 8});
     drawS3026(p, b, {7, 8});
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(palette::red, 2.0, Qt::SolidLine, Qt::FlatCap));
     for (int port : {7, 8})
-        p.drawLine(cableEnd(a, port), cableEnd(b, port));
-    p.restore();
+        drawLink(p, LinkStyle::Cable, QPolygonF({cableEnd(a, port), cableEnd(b, port)}));
 }
 
 constexpr QStringView form24Image1Description =
@@ -144,8 +126,8 @@ Scene form2Image1()
     s.device("b2", Anchor, {bx, cy + 11});
     s.link("a1", "b1");
     s.link("a2", "b2");
-    s.device("A", SwitchCube, {ax, cy}).sized(size);
-    s.device("B", SwitchCube, {bx, cy}).sized(size);
+    s.device("A", SwitchCube, {ax, cy}).sized(size).named("k507A", Place::Below);
+    s.device("B", SwitchCube, {bx, cy}).sized(size).named("k507B", Place::Below);
     const double aRight = ax + size / 2 + 4, bLeft = bx - size / 2 - 4;
     s.text("f0/1", {aRight, cy - 13}, Place::AboveRight);
     s.text("f0/1", {bLeft, cy - 13}, Place::AboveLeft);
@@ -155,7 +137,7 @@ Scene form2Image1()
 }
 
 constexpr QStringView form2Image1Description =
-    u"拓扑图：交换机A和交换机B左右并排，用两条平行链路相连，两条链路组成一个以太通道。"
+    u"拓扑图：交换机k507A和k507B左右并排，用两条平行链路相连，两条链路组成一个以太通道。"
     u"上面一条连接两边的f0/1端口，下面一条连接两边的f0/2端口。";
 
 // Form74: a layer-3 switch routes between VLANs 2 and 3 of the layer-2 switch under it.
@@ -165,14 +147,18 @@ constexpr QStringView form2Image1Description =
 struct LayerThreeLab {
     QString title;
     QString uplink, left, right; // port names
+    QString core, access;        // the switches' names in the commands, if they have their own
 };
 
 QString layerThreeDescription(const LayerThreeLab &lab)
 {
-    return QStringLiteral("拓扑图：%1。上方一台三层交换机，它的%2端口连到下方二层交换机的%2端口。"
+    const QString core = lab.core.isEmpty() ? QString() : QStringLiteral("%1，").arg(lab.core);
+    const QString access = lab.access.isEmpty() ? QString() : QStringLiteral("%1，").arg(lab.access);
+    return QStringLiteral("拓扑图：%1。上方一台三层交换机（%5vlan 2的地址为192.168.10.1，vlan 3的地址为192.168.20.1），"
+                          "它的%2端口连到下方二层交换机（%6）的%2端口。"
                           "二层交换机的%3端口接一台电脑，属于vlan 2，IP为192.168.10.2；"
                           "%4端口接另一台电脑，属于vlan 3，IP为192.168.20.2。三层交换机在两个vlan之间路由。")
-        .arg(lab.title, lab.uplink, lab.left, lab.right);
+        .arg(lab.title, lab.uplink, lab.left, lab.right, core, access.isEmpty() ? QStringLiteral("二层交换") : access.chopped(1));
 }
 
 Scene layerThree(QSize shown, const LayerThreeLab &lab)
@@ -187,16 +173,20 @@ Scene layerThree(QSize shown, const LayerThreeLab &lab)
     s.text(lab.title, {cx + title.spacing / 2, 5}, Place::Below, title);
     s.text(QStringLiteral("三层交换"), {cx, 36}, Place::Below, bold(sans(15, palette::red)));
 
-    s.device("l3", SwitchCube, {cx, 100}).sized(64).marked();
+    Device &core = s.device("l3", SwitchCube, {cx, 100}).sized(64).marked();
+    if (!lab.core.isEmpty())
+        core.named(lab.core, Place::Left);
+    s.caption("l3", QStringLiteral("vlan 2: 192.168.10.1\nvlan 3: 192.168.20.1"), Place::Right);
     s.device("l2", WorkgroupSwitch, {cx, 216}).sized(96).marked();
-    s.link("l3", "l2").label("l3", lab.uplink, Place::Right, 21).label("l2", lab.uplink, Place::Right, 22, bold(sans(18)));
-    s.text(QStringLiteral("二层交换"), {cx - 58, 220}, Place::Left, magenta);
+    s.link("l3", "l2").port("l3", lab.uplink, Place::Right).port("l2", lab.uplink, Place::Right, bold(sans(18)));
+    s.text(lab.access.isEmpty() ? QStringLiteral("二层交换") : QStringLiteral("二层交换 ") + lab.access, {cx - 58, 220}, Place::Left,
+           magenta);
 
     const double pcY = 298, spread = shown.width() * 0.25;
     s.device("pc1", DesktopPc, {cx - spread, pcY}).sized(56).marked();
     s.device("pc2", DesktopPc, {cx + spread, pcY}).sized(56).marked();
-    s.link("l2", "pc1").label("l2", lab.left, Place::BelowRight, 30);
-    s.link("l2", "pc2").label("l2", lab.right, Place::BelowLeft, 30);
+    s.link("l2", "pc1").port("l2", lab.left, Place::Right);
+    s.link("l2", "pc2").port("l2", lab.right, Place::Left);
     const TextStyle caption = sans(13, palette::magenta);
     s.text(QStringLiteral("vlan 2\nip:192.168.10.2"), {cx - spread, pcY + 31}, Place::Below, caption);
     s.text(QStringLiteral("vlan 3\nip:192.168.20.2"), {cx + spread, pcY + 31}, Place::Below, caption);
@@ -205,14 +195,16 @@ Scene layerThree(QSize shown, const LayerThreeLab &lab)
 
 Artwork widened(const QString &path, QSize stored, QSize shown, const LayerThreeLab &lab)
 {
-    return {path, stored,
-            [=](QPainter &p) {
-                p.save();
-                p.scale(double(stored.width()) / shown.width(), double(stored.height()) / shown.height());
-                renderScene(p, layerThree(shown, lab));
-                p.restore();
-            },
-            layerThreeDescription(lab)};
+    Artwork art{path, stored,
+                [=](QPainter &p) {
+                    p.save();
+                    p.scale(double(stored.width()) / shown.width(), double(stored.height()) / shown.height());
+                    renderScene(p, layerThree(shown, lab));
+                    p.restore();
+                },
+                layerThreeDescription(lab)};
+    art.shown = shown;
+    return art;
 }
 
 } // namespace
@@ -225,7 +217,8 @@ std::vector<Artwork> stpAndSwitchingArtwork()
         widened(QStringLiteral("Form74/Image1.jpg"), {525, 378}, {437, 377},
                 {QStringLiteral("思科三层交换配置"), QStringLiteral("f0/0"), QStringLiteral("f0/1"), QStringLiteral("f0/2")}),
         widened(QStringLiteral("Form74/Image2.jpg"), {546, 449}, {433, 377},
-                {QStringLiteral("华为三层交换配置"), QStringLiteral("e0/0"), QStringLiteral("e0/1"), QStringLiteral("e0/2")}),
+                {QStringLiteral("华为三层交换配置"), QStringLiteral("e0/0"), QStringLiteral("e0/1"), QStringLiteral("e0/2"),
+                 QStringLiteral("sw-3L"), QStringLiteral("sw-2L")}),
     };
 }
 

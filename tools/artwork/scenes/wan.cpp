@@ -7,25 +7,22 @@ namespace {
 using enum DeviceKind;
 
 // Form14, top: the Cisco lab, R1 and R2 behind one frame relay switch, a DLCI on each side.
+// Each router's address stands under its own end of its link; the red lines over the
+// links name the ports at both ends.
 Scene form14Image1()
 {
     Scene s({512, 162}, Backdrop::White);
-    const TextStyle red = sans(11, palette::red);
+    const TextStyle red = sans(12, palette::red);
     const double y = 78;
-    s.device("r1", Router, {58, y}).sized(64);
-    s.device("fr", FrameRelaySwitch, {256, y}).sized(56);
-    s.device("r2", Router, {454, y}).sized(64);
-    s.text("R1", {58, y - 24}, Place::Above);
-    s.text("R2", {454, y - 24}, Place::Above);
-    s.text("FrameSW", {256, y + 30}, Place::Below);
-    s.link("r1", "fr");
-    s.link("fr", "r2");
-    s.text("DLCI 100", {159, y - 20}, Place::Above);
+    s.device("r1", Router, {58, y}).sized(64).named("R1", Place::Above);
+    s.device("fr", FrameRelaySwitch, {256, y}).sized(56).named("FrameSW", Place::Below);
+    s.device("r2", Router, {454, y}).sized(64).named("R2", Place::Above);
+    s.link("r1", "fr").port("r1", "IP:192.168.50.1", Place::Below);
+    s.link("fr", "r2").port("r2", "IP:192.168.50.2", Place::Below);
+    s.text("DLCI 100", {159, y - 20}, Place::Above, sans(13));
     s.text("s0/0---frsw s0/0", {159, y - 4}, Place::Above, red);
-    s.text("IP:192.168.50.1", {96, y + 4}, Place::BelowRight);
-    s.text("DLCI 200", {353, y - 20}, Place::Above);
+    s.text("DLCI 200", {353, y - 20}, Place::Above, sans(13));
     s.text("frsw s1/0---s0/0", {353, y - 4}, Place::Above, red);
-    s.text("IP:192.168.50.2", {416, y + 4}, Place::BelowLeft);
     return s;
 }
 
