@@ -1,8 +1,8 @@
 #include "core/handout.h"
 
+#include "core/menupath.h"
 #include "core/text.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <set>
@@ -29,42 +29,13 @@ bool readsBefore(const ControlDef *a, const ControlDef *b)
     return std::tie(a->rect.top, a->rect.left) < std::tie(b->rect.top, b->rect.left);
 }
 
-// The menu captions from the top of the menu table down to item.
-QStringList menuPath(std::span<const MenuDef> menu, const MenuDef &item)
-{
-    QStringList path{withoutMnemonic(item.caption)};
-    std::string_view parent = item.parent;
-    for (std::size_t depth = 0; !parent.empty() && depth < menu.size(); ++depth) {
-        const auto it = std::find_if(menu.begin(), menu.end(), [parent](const MenuDef &m) { return m.name == parent; });
-        if (it == menu.end())
-            break;
-        path.prepend(withoutMnemonic(it->caption));
-        parent = it->parent;
-    }
-    return path;
-}
-
-QStringList placeOf(const PageRegistry &registry, std::string_view page, std::set<std::string_view> &seen)
-{
-    if (!seen.insert(page).second)
-        return {};
-    for (const PageDef *owner : registry.pages())
-        for (const MenuDef &item : owner->menu)
-            if (item.action == openPage(page))
-                return menuPath(owner->menu, item);
-    for (const PageDef *owner : registry.pages())
-        for (const ControlDef &c : owner->controls)
-            if (c.kind == ControlKind::Button && c.action == openPage(page))
-                return placeOf(registry, owner->name, seen) << toQString(c.caption);
-    return {};
-}
-
-void addSection(const PageRegistry &registry, const PageDef &page, QStringList place, Handout &handout,
-                std::set<std::string_view> &seen)
+void addSection(const PageRegistry &registry, const std::vector<QStringList> &places, const PageDef &page,
+                Handout &handout, std::set<std::string_view> &seen)
 {
     if (!seen.insert(page.name).second)
         return;
-    handout.sections.push_back({&page, place, readingOrder(page)});
+    const int index = registry.indexOf(page.name);
+    handout.sections.push_back({&page, index < 0 ? QStringList() : places[std::size_t(index)], readingOrder(page)});
     std::vector<const ControlDef *> buttons;
     for (const ControlDef &c : page.controls)
         if (c.kind == ControlKind::Button && c.action.kind == PageAction::Kind::OpenPage)
@@ -72,26 +43,10 @@ void addSection(const PageRegistry &registry, const PageDef &page, QStringList p
     std::sort(buttons.begin(), buttons.end(), [](auto *a, auto *b) { return a->tabIndex < b->tabIndex; });
     for (const ControlDef *button : buttons)
         if (const PageDef *target = registry.find(button->action.target))
-            addSection(registry, *target, QStringList(place) << toQString(button->caption), handout, seen);
+            addSection(registry, places, *target, handout, seen);
 }
 
 } // namespace
-
-QString withoutMnemonic(std::string_view caption)
-{
-    static const QRegularExpression accelerator(QStringLiteral("\\(&[^&]\\)$"));
-    QString text = toQString(caption).remove(accelerator);
-    for (qsizetype i = 0; i < text.size(); ++i)
-        if (text[i] == u'&')
-            text.remove(i, 1); // keeps the second of "&&"
-    return text;
-}
-
-QStringList placeOf(const PageRegistry &registry, std::string_view page)
-{
-    std::set<std::string_view> seen;
-    return placeOf(registry, page, seen);
-}
 
 Handout labHandout(const PageRegistry &registry, const PageDef &page)
 {
@@ -100,7 +55,7 @@ Handout labHandout(const PageRegistry &registry, const PageDef &page)
         if (!p->menu.empty())
             handout.guide = toQString(p->title);
     std::set<std::string_view> seen;
-    addSection(registry, page, placeOf(registry, page.name), handout, seen);
+    addSection(registry, menuPaths(registry), page, handout, seen);
     return handout;
 }
 

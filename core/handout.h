@@ -41,12 +41,6 @@ struct Handout {
 // The lab of page, its pages found in registry.
 Handout labHandout(const PageRegistry &registry, const PageDef &page);
 
-// The captions leading to a page; empty for a page that no menu item or button opens.
-QStringList placeOf(const PageRegistry &registry, std::string_view page);
-
-// A menu caption as it reads in a path: "高级配置(&C)" is "高级配置", "&&" is "&".
-QString withoutMnemonic(std::string_view caption);
-
 // The labels, pictures and text boxes of a page in the order they are read on paper.
 // Pictures and text boxes go from top to bottom, left to right at equal tops. A label lying
 // inside a picture is drawn over it. Another label is a heading: it goes before the nearest

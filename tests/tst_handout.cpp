@@ -169,10 +169,10 @@ void HandoutTest::labPages_data()
                                  << QStringList{"高级配置 › 帧中继", "高级配置 › 帧中继 › 思科配置", "高级配置 › 帧中继 › 华为配置"};
     QTest::addRow("comprehensive lab three") << "Form72" << QStringList{"Form72", "Form73"}
                                              << QStringList{"KOVA实验 › 综合实验 › 实验三", "KOVA实验 › 综合实验 › 实验三 › 配置命令"};
-    QTest::addRow("two buttons of one caption") << "Form36" << QStringList{"Form36", "Form37", "Form38"}
+    QTest::addRow("two buttons of one caption: the pages' titles") << "Form36" << QStringList{"Form36", "Form37", "Form38"}
                                                 << QStringList{"KOVA实验 › 三层交换 › 三层交换DHCP",
-                                                               "KOVA实验 › 三层交换 › 三层交换DHCP › 配置命令",
-                                                               "KOVA实验 › 三层交换 › 三层交换DHCP › 配置命令"};
+                                                               "KOVA实验 › 三层交换 › 三层交换DHCP › 三层交换左图配置命令",
+                                                               "KOVA实验 › 三层交换 › 三层交换DHCP › 三层交换右图配置命令"};
     QTest::addRow("a command page: itself") << "Form15" << QStringList{"Form15"}
                                             << QStringList{"高级配置 › 帧中继 › 思科配置"};
     QTest::addRow("a page without buttons that open") << "Form1" << QStringList{"Form1"} << QStringList{"基本命令 › 思科与华为"};
@@ -199,7 +199,6 @@ void HandoutTest::eachPageOnce()
     QCOMPARE(pageNames(handout), QStringList({"Form1", "Form2"}));
     QCOMPARE(handout.sections[1].place, QStringList({"实验", "甲", "去乙"}));
     QCOMPARE(handout.guide, QStringLiteral("指南"));
-    QCOMPARE(placeOf(registry, "Form2"), QStringList({"实验", "甲", "去乙"}));
 }
 
 void HandoutTest::readingOrder_data()
