@@ -36,7 +36,14 @@ constexpr ControlDef pictureControls[] = {
     {.name = "Image2", .kind = Picture, .rect = {0, 1500, 1500, 300}, .picture = ":/test/split.png", .stretch = true},
 };
 
+// A label reaching 20 px past the client area's right edge, its caption long enough to wrap.
+constexpr ControlDef overhangControls[] = {
+    {.name = "Label1", .kind = Label, .rect = {300, 300, 3000, 1200}, .tabIndex = 0,
+     .caption = "主附vlan一般用于一个网络段的情况，主vlan和子vlan间可以访问，而子vlan之间是不能访问的。"},
+};
+
 constexpr PageDef commandPage{.name = "Form2", .title = "命令", .clientWidth = 7500, .clientHeight = 7800, .controls = commandControls};
+constexpr PageDef overhangPage{.name = "Form6", .title = "VLAN", .clientWidth = 3000, .clientHeight = 1800, .controls = overhangControls};
 constexpr PageDef picturePage{.name = "Form3", .title = "图", .clientWidth = 3000, .clientHeight = 1800, .controls = pictureControls};
 
 int rowHeight(QTextEdit *box)
@@ -76,6 +83,7 @@ private slots:
     void buttonClicksByMouseSpaceAndEnter_data();
     void buttonClicksByMouseSpaceAndEnter();
     void picturesAndLabelsDrawFrontToBack();
+    void labelWrapsAtTheWindowsEdge();
     void enlargingMovesNothing();
 
 private:
@@ -255,6 +263,26 @@ void PageWindowTest::picturesAndLabelsDrawFrontToBack()
     QCOMPARE(shot.pixelColor(origin + QPoint(45, 10)), QColor(Qt::black));
     QCOMPARE(shot.pixelColor(origin + QPoint(55, 10)), QColor(Qt::white));
     QCOMPARE(shot.pixelColor(origin + QPoint(99, 19)), QColor(Qt::white));
+}
+
+void PageWindowTest::labelWrapsAtTheWindowsEdge()
+{
+    // The label is cut off at the edge, as its rectangle says; its text wraps before the
+    // edge, so that no character is drawn where the student cannot see it.
+    PageWindow w(overhangPage, recorder());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *label = w.findChild<QLabel *>("Label1");
+    QCOMPARE(label->geometry().right() + 1 - w.client()->width(), 20);
+    const QImage drawn = label->grab().toImage();
+    const QColor face = drawn.pixelColor(drawn.width() - 1, drawn.height() - 1);
+    const int edge = w.client()->width() - label->x();
+    int inkBefore = 0, inkPast = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            (x < edge ? inkBefore : inkPast) += drawn.pixelColor(x, y) != face;
+    QVERIFY(inkBefore > 0);
+    QCOMPARE(inkPast, 0);
 }
 
 void PageWindowTest::enlargingMovesNothing()

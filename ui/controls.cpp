@@ -138,9 +138,12 @@ protected:
         layout.setTextOption(option);
         const int pitch = labelRowPitch(font());
         qreal baseline = labelFirstBaseline(font());
+        // A label reaching past its window's right edge is cut off there; its text wraps at
+        // that edge, so that no character is lost behind it.
+        const int shown = parentWidget() ? std::min(width(), parentWidget()->width() - x()) : width();
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), baseline += pitch) {
-            line.setLineWidth(width());
+            line.setLineWidth(std::max(shown, 1));
             line.setPosition(QPointF(0, baseline - line.ascent()));
         }
         layout.endLayout();
