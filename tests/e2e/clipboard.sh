@@ -33,18 +33,6 @@ stop_owner() {
 # The other program goes first; e2e_cleanup then sees the script's own exit status.
 trap 'status=$?; stop_owner; (exit $status); e2e_cleanup' EXIT
 
-title_of() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
-window_titled() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
-        if [[ $(title_of "$id") == "$1" ]]; then
-            echo "$id"
-            return
-        fi
-    done
-}
-has_window() { [[ -n $(window_titled "$1") ]]; }
-active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 has_no_owner() { ! "$selection" CLIPBOARD >/dev/null 2>&1; }
 owned() { grep -qx owned "$work/owner.out"; }
 

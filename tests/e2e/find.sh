@@ -25,20 +25,6 @@ e2e_require Xvfb openbox xdotool xprop wmctrl
 
 e2e_prepare
 
-title_of() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
-# The program's mapped window of a title (empty when there is none).
-window_titled() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
-        if [[ $(title_of "$id") == "$1" ]]; then
-            echo "$id"
-            return
-        fi
-    done
-}
-has_window() { [[ -n $(window_titled "$1") ]]; }
-has_no_window() { [[ -z $(window_titled "$1") ]]; }
-active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 hex() { printf '0x%x' "$1"; }
 clipboard_is() { [[ $("$selection" CLIPBOARD 2>/dev/null) == "$1" ]]; }
 

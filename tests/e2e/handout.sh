@@ -23,19 +23,6 @@ e2e_require Xvfb openbox xdotool xprop xwininfo wmctrl
 
 e2e_prepare
 
-title_of() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
-window_titled() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
-        if [[ $(title_of "$id") == "$1" ]]; then
-            echo "$id"
-            return
-        fi
-    done
-}
-has_window() { [[ -n $(window_titled "$1") ]]; }
-has_no_window() { [[ -z $(window_titled "$1") ]]; }
-active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 hex() { printf '0x%x' "$1"; }
 shoot() { [[ -z $shots ]] || ! command -v import >/dev/null || import -window root "$shots/$1"; }
 # A menu is a mapped window of the program that the window manager leaves alone.

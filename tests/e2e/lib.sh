@@ -138,3 +138,19 @@ e2e_start_accessibility() {
         { echo "SKIP: the accessibility bus does not start (at-spi2-core; scripts/test installs it)"; exit 77; }
     export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
+
+# The windows of the program started as $app_pid, found by their titles.
+title_of() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
+# The program's mapped window of a title (empty when there is none).
+window_titled() {
+    local id
+    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
+        if [[ $(title_of "$id") == "$1" ]]; then
+            echo "$id"
+            return
+        fi
+    done
+}
+has_window() { [[ -n $(window_titled "$1") ]]; }
+has_no_window() { [[ -z $(window_titled "$1") ]]; }
+active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }

@@ -40,12 +40,10 @@ popups() {
 count() { grep -c . <<<"$1" || true; } # lines in a list of window ids
 has_popup() { [[ -n $(popups) ]]; }
 has_no_popup() { [[ -z $(popups) ]]; }
-active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 is_visible() { visible_windows | grep -qx "$1"; }
 is_gone() { ! is_visible "$1"; }
 hex() { printf '0x%x' "$1"; }
 
-title_of() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
 
 # geometry ID: sets X, Y (the window's top-left on the screen), WIDTH and HEIGHT of the
 # program's own X window, frame excluded.

@@ -50,18 +50,6 @@ practice_cleanup() {
 }
 trap practice_cleanup EXIT
 
-title_of() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
-window_titled() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
-        if [[ $(title_of "$id") == "$1" ]]; then
-            echo "$id"
-            return
-        fi
-    done
-}
-has_window() { [[ -n $(window_titled "$1") ]]; }
-active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 # wait_active TITLE: waits for the window of that title to be mapped and active; sets $id.
 wait_active() {
     poll "\"$1\" is mapped" has_window "$1"
@@ -146,7 +134,6 @@ ok "summary reached"
 
 step "Esc closes the practice window"
 xdotool key Escape
-has_no_window() { [[ -z $(window_titled "$1") ]]; }
 poll "the practice window is closed" has_no_window "$CISCO_PRACTICE"
 ok "closed"
 

@@ -24,18 +24,6 @@ e2e_require Xvfb openbox xdotool xprop xwininfo wmctrl
 
 e2e_prepare
 
-title_of() { xprop -id "$1" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p'; }
-window_titled() {
-    local id
-    for id in $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null || true); do
-        if [[ $(title_of "$id") == "$1" ]]; then
-            echo "$id"
-            return
-        fi
-    done
-}
-has_window() { [[ -n $(window_titled "$1") ]]; }
-active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 active_is_not() { local a; a=$(xdotool getactivewindow 2>/dev/null) && [[ $a != "$1" ]]; }
 width_of() { xwininfo -id "$1" | sed -n 's/^ *Width: //p'; }
 
