@@ -123,7 +123,10 @@ def x_output(*args):
 
 
 def active_window():
-    return int(x_output("xdotool", "getactivewindow").strip() or 0)
+    """The active window's id; 0 while there is none (between one window losing the focus
+    and the next taking it, xdotool fails)."""
+    result = subprocess.run(["xdotool", "getactivewindow"], capture_output=True, text=True)
+    return int(result.stdout.strip() or 0) if result.returncode == 0 else 0
 
 
 def work_area():
