@@ -3,12 +3,17 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <string_view>
 
 namespace labguide {
 
 inline QString toQString(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// A line with each TAB turned into the blanks up to the next stop of eight columns, where an
+// ASCII character takes one column and any other character two, as the texts are laid out.
+QString expandTabs(QStringView line);
 
 // The embedded text at resourcePath, decoded afresh; empty when there is none.
 QString loadText(std::string_view resourcePath);

@@ -31,21 +31,6 @@ namespace {
 enum Column { PageColumn, PlaceColumn, LineColumn, TextColumn };
 constexpr int entryRole = Qt::UserRole;
 
-// A line as the list shows it: a TAB becomes blanks up to the next multiple of eight.
-QString shownLine(const QString &line)
-{
-    if (!line.contains(u'\t'))
-        return line;
-    QString shown;
-    for (QChar c : line) {
-        if (c == u'\t')
-            shown += QString(8 - shown.size() % 8, u' ');
-        else
-            shown += c;
-    }
-    return shown;
-}
-
 // Draws a result's line with every occurrence of the query marked.
 class MarkedLineDelegate final : public QStyledItemDelegate {
 public:
@@ -253,7 +238,7 @@ void FindWindow::search()
             item->setText(LineColumn, QString::number(e.line));
             item->setData(LineColumn, Qt::AccessibleTextRole, QStringLiteral("第 %1 行").arg(e.line));
         }
-        item->setText(TextColumn, shownLine(e.text));
+        item->setText(TextColumn, expandTabs(e.text));
         item->setData(PageColumn, entryRole, found[i]);
         // The cell a screen reader reads when the cursor reaches the row: the whole result.
         item->setData(PageColumn, Qt::AccessibleTextRole, readingOf(page, e));

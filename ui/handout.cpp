@@ -194,19 +194,8 @@ Layout::CodeFace Layout::codeFace(qreal points) const
 std::shared_ptr<QTextLayout> Layout::codeLine(const QString &text, const CodeFace &face) const
 {
     // Tabs as the spaces up to the next stop: the faces make an ASCII character one column
-    // and any other two, and so do these columns.
-    QString line;
-    int column = 0;
-    for (QChar c : text) {
-        if (c == u'\t') {
-            const int stop = (column / 8 + 1) * 8;
-            line += QString(stop - column, u' ');
-            column = stop;
-        } else {
-            line += c;
-            column += c.unicode() < 0x80 ? 1 : 2;
-        }
-    }
+    // and any other two, as expandTabs counts them.
+    const QString line = expandTabs(text);
     auto layout = std::make_shared<QTextLayout>(line, face.latin, &m_device);
     QList<QTextLayout::FormatRange> chinese;
     for (qsizetype i = 0; i < line.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "ui/practice.h"
 
 #include "core/cli.h"
+#include "core/text.h"
 
 #include <algorithm>
 #include <iterator>
@@ -29,21 +30,6 @@ bool isDevice(Vendor v) { return v == Vendor::Cisco || v == Vendor::Huawei; }
 bool samePlace(const DeviceState &a, const DeviceState &b)
 {
     return a.vendor == b.vendor && a.mode == b.mode && a.name == b.name && a.view == b.view;
-}
-
-// A line as the window shows it: a TAB becomes blanks up to the next multiple of eight.
-QString expandTabs(QStringView line)
-{
-    if (!line.contains(u'\t'))
-        return line.toString();
-    QString shown;
-    for (QChar c : line) {
-        if (c == u'\t')
-            shown += QString(8 - shown.size() % 8, u' ');
-        else
-            shown += c;
-    }
-    return shown;
 }
 
 // A comment without its mark ("//", "'", "!") and the blanks around it.
