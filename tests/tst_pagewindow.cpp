@@ -42,8 +42,16 @@ constexpr ControlDef overhangControls[] = {
      .caption = "主附vlan一般用于一个网络段的情况，主vlan和子vlan间可以访问，而子vlan之间是不能访问的。"},
 };
 
+// A heading whose rectangle runs under a picture stored in front of it, as on the topic
+// pages whose diagram starts 32 px down, across a 24-point heading's descenders.
+constexpr ControlDef headingControls[] = {
+    {.name = "Image1", .kind = Picture, .rect = {0, 480, 4500, 1000}, .picture = ":/test/red.png", .stretch = true},
+    {.name = "Label1", .kind = Label, .rect = {0, 0, 4400, 975}, .tabIndex = 0, .caption = "配置primary VLAN", .font = songti(24)},
+};
+
 constexpr PageDef commandPage{.name = "Form2", .title = "命令", .clientWidth = 7500, .clientHeight = 7800, .controls = commandControls};
 constexpr PageDef overhangPage{.name = "Form6", .title = "VLAN", .clientWidth = 3000, .clientHeight = 1800, .controls = overhangControls};
+constexpr PageDef headingPage{.name = "Form5", .title = "华为", .clientWidth = 4500, .clientHeight = 1500, .controls = headingControls};
 constexpr PageDef picturePage{.name = "Form3", .title = "图", .clientWidth = 3000, .clientHeight = 1800, .controls = pictureControls};
 
 int rowHeight(QTextEdit *box)
@@ -84,6 +92,7 @@ private slots:
     void buttonClicksByMouseSpaceAndEnter();
     void picturesAndLabelsDrawFrontToBack();
     void labelWrapsAtTheWindowsEdge();
+    void pictureInFrontCutsNoCaption();
     void enlargingMovesNothing();
 
 private:
@@ -283,6 +292,34 @@ void PageWindowTest::labelWrapsAtTheWindowsEdge()
             (x < edge ? inkBefore : inkPast) += drawn.pixelColor(x, y) != face;
     QVERIFY(inkBefore > 0);
     QCOMPARE(inkPast, 0);
+}
+
+void PageWindowTest::pictureInFrontCutsNoCaption()
+{
+    // Every pixel of ink the heading draws on its own is drawn on the page too, the
+    // descenders that reach the picture's top included; the picture keeps its clicks.
+    PageWindow w(headingPage, recorder());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    auto *picture = w.findChild<QLabel *>("Image1");
+    const QImage page = w.client()->grab().toImage();
+    picture->hide();
+    const QImage alone = w.client()->grab().toImage();
+    picture->show();
+    const auto dark = [](QColor c) { return c.lightness() < 100; };
+    int ink = 0, lost = 0, onPicture = 0;
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            if (dark(alone.pixelColor(x, y))) {
+                ++ink;
+                lost += !dark(page.pixelColor(x, y));
+                onPicture += y >= picture->y();
+            }
+    QVERIFY(ink > 0);
+    QCOMPARE(lost, 0);
+    QVERIFY(onPicture <= ink / 20); // lifted clear of the picture where the room above allows
+    const QPoint underHeading(picture->x() + 10, picture->y() + 2);
+    QCOMPARE(w.client()->childAt(underHeading), picture);
 }
 
 void PageWindowTest::enlargingMovesNothing()

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QImage>
 #include <QPainter>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
@@ -30,6 +31,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <memory>
 
@@ -128,18 +130,26 @@ class PageLabel final : public QLabel {
 public:
     using QLabel::QLabel;
 
-protected:
-    void paintEvent(QPaintEvent *) override
+    // Lays the caption out in its rows, wrapped at the label's width, or at its window's
+    // right edge where the label reaches past it (the label is cut off there; the text
+    // wraps before it, so that no character is lost behind it).
+    // Draws the rows this many pixels higher than the pages lay them out.
+    void setLift(int pixels)
     {
-        QTextLayout layout(text(), font(), this);
+        m_lift = pixels;
+        update();
+    }
+
+    void layOut(QTextLayout &layout) const
+    {
+        layout.setText(text());
+        layout.setFont(font());
         layout.setFormats(TwoColumns(font()).fixes(text()));
         QTextOption option(Qt::AlignLeft | Qt::AlignTop);
         option.setWrapMode(QTextOption::WordWrap);
         layout.setTextOption(option);
         const int pitch = labelRowPitch(font());
-        qreal baseline = labelFirstBaseline(font());
-        // A label reaching past its window's right edge is cut off there; its text wraps at
-        // that edge, so that no character is lost behind it.
+        qreal baseline = labelFirstBaseline(font()) - m_lift;
         const int shown = parentWidget() ? std::min(width(), parentWidget()->width() - x()) : width();
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine(), baseline += pitch) {
@@ -147,10 +157,20 @@ protected:
             line.setPosition(QPointF(0, baseline - line.ascent()));
         }
         layout.endLayout();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QTextLayout layout(QString(), font(), this);
+        layOut(layout);
         QPainter painter(this);
         painter.setPen(palette().color(foregroundRole()));
         layout.draw(&painter, QPointF());
     }
+
+private:
+    int m_lift = 0;
 };
 
 QWidget *createLabel(const ControlDef &c, QWidget *parent)
@@ -461,6 +481,58 @@ void copyCommands(QWidget *textBox)
     }
     QGuiApplication::clipboard()->setText(copy.text);
     tellAtCursor(box, QStringLiteral("已复制%1条命令（%2）").arg(copy.commands).arg(copy.devices.join(QStringLiteral("、"))));
+}
+
+QRect captionArea(const QWidget &label)
+{
+    const auto *l = dynamic_cast<const PageLabel *>(&label);
+    if (!l || l->text().isEmpty())
+        return {};
+    QTextLayout layout;
+    l->layOut(layout);
+    QRectF rows;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        rows |= QRectF(0, line.y(), line.naturalTextWidth(), line.height());
+    }
+    return rows.toAlignedRect() & label.rect();
+}
+
+QRect captionInk(const QWidget &label)
+{
+    const auto *l = dynamic_cast<const PageLabel *>(&label);
+    if (!l || l->text().isEmpty() || l->size().isEmpty())
+        return {};
+    QTextLayout layout;
+    l->layOut(layout);
+    const qreal ratio = l->devicePixelRatioF();
+    QImage drawn((QSizeF(l->size()) * ratio).toSize(), QImage::Format_Alpha8);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        painter.setPen(Qt::black);
+        layout.draw(&painter, QPointF());
+    }
+    int top = drawn.height(), bottom = -1, left = drawn.width(), right = -1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const uchar *row = drawn.constScanLine(y);
+        for (int x = 0; x < drawn.width(); ++x)
+            if (row[x] > 0x40) {
+                top = std::min(top, y), bottom = std::max(bottom, y);
+                left = std::min(left, x), right = std::max(right, x);
+            }
+    }
+    if (bottom < 0)
+        return {};
+    const auto logical = [ratio](int device) { return int(std::floor(device / ratio)); };
+    return QRect(QPoint(logical(left), logical(top)), QPoint(logical(right), logical(bottom)));
+}
+
+void liftCaption(QWidget &label, int pixels)
+{
+    if (auto *l = dynamic_cast<PageLabel *>(&label))
+        l->setLift(pixels);
 }
 
 QWidget *createControl(const ControlDef &c, QWidget *parent, const std::function<void()> &onClick)

@@ -29,6 +29,16 @@ inline const QKeySequence findKey{Qt::CTRL | Qt::SHIFT | Qt::Key_F};
 // onClick is called for a button's clicks.
 QWidget *createControl(const ControlDef &control, QWidget *parent, const std::function<void()> &onClick);
 
+// The part of a label its caption's rows take, in the label's coordinates, as drawn (ascent
+// to descent of each row, as wide as its text); empty for any other widget.
+QRect captionArea(const QWidget &label);
+
+// Where a label's caption leaves ink (more than a faint edge), in the label's coordinates;
+// empty for any other widget.
+QRect captionInk(const QWidget &label);
+// Draws a label's caption this many pixels higher than its rows would put it.
+void liftCaption(QWidget &label, int pixels);
+
 // An embedded picture for a widget on a screen of the given device-pixel ratio. Above 1,
 // the picture drawn at twice its size (NAME@2x.png or NAME@2x.jpg beside NAME.jpg) where
 // there is one, covering the same logical size: sharp at ratio 2, smoothly resampled to

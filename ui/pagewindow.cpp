@@ -12,6 +12,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <climits>
 #include <vector>
 
 namespace labguide {
@@ -49,17 +50,52 @@ void PageWindow::buildControls()
     // Qt stacks later siblings in front; the stored order is front to back, so the
     // controls are created from the back.
     std::vector<std::pair<int, QWidget *>> focusable; // by tab index
+    std::vector<std::pair<ControlKind, QWidget *>> stacked; // back to front
     for (auto c = m_page.controls.rbegin(); c != m_page.controls.rend(); ++c) {
         const ControlDef &control = *c;
         QWidget *w = createControl(control, m_client, [this, &control] { perform(control.action); });
+        stacked.emplace_back(control.kind, w);
         if (control.kind == ControlKind::TextBox || control.kind == ControlKind::Button)
             focusable.emplace_back(control.tabIndex, w);
     }
+    uncoverCaptions(stacked);
     std::sort(focusable.begin(), focusable.end());
     for (std::size_t i = 1; i < focusable.size(); ++i)
         setTabOrder(focusable[i - 1].second, focusable[i].second);
     if (!focusable.empty())
         focusable.front().second->setFocus();
+}
+
+// A picture may stand in front of a label's rectangle, as a heading's strip under a diagram
+// (the label's rectangle is taller than its text). Where it would cover any of the caption,
+// even a descender, the caption is drawn higher, as far as the room above its ink allows,
+// and the label just in front of the picture, without a background of its own, so that
+// whatever still meets the picture shows on it; clicks still reach the picture.
+void PageWindow::uncoverCaptions(const std::vector<std::pair<ControlKind, QWidget *>> &stacked)
+{
+    for (std::size_t i = 0; i < stacked.size(); ++i) {
+        QWidget *label = stacked[i].second;
+        if (stacked[i].first != ControlKind::Label)
+            continue;
+        const QRect caption = captionArea(*label).translated(label->pos());
+        if (caption.isEmpty())
+            continue;
+        QWidget *covering = nullptr;
+        int coverTop = INT_MAX;
+        for (std::size_t j = i + 1; j < stacked.size(); ++j)
+            if (stacked[j].first == ControlKind::Picture && stacked[j].second->geometry().intersects(caption)) {
+                covering = stacked[j].second;
+                coverTop = std::min(coverTop, covering->y());
+            }
+        if (!covering)
+            continue;
+        if (const QRect ink = captionInk(*label).translated(label->pos()); !ink.isEmpty() && ink.bottom() >= coverTop - 1)
+            liftCaption(*label, std::clamp(ink.bottom() - coverTop + 2, 0, std::max(ink.top() - label->y(), 0)));
+        label->setAutoFillBackground(false);
+        label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        label->stackUnder(covering);
+        covering->stackUnder(label);
+    }
 }
 
 void PageWindow::setClientTop(int top)

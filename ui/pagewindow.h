@@ -14,6 +14,8 @@
 #include <QWidget>
 
 #include <functional>
+#include <utility>
+#include <vector>
 
 class QScrollArea;
 
@@ -49,6 +51,7 @@ protected:
 
 private:
     void buildControls();
+    void uncoverCaptions(const std::vector<std::pair<ControlKind, QWidget *>> &stacked);
     void setWindowSize(QSize size);
 
     const PageDef &m_page;
