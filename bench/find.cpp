@@ -3,12 +3,19 @@
 // Builds the search index over every page of the registry (timed once: the first use),
 // then types each query of a set a character at a time, as a student would, and times the
 // search over all texts after every keystroke (--runs N times each, default 200; the
-// median of each keystroke, then the median and worst over all keystrokes). Also times
-// the whole keystroke in the find window: the search and the refilled list.
+// median of each keystroke, then the median and worst over all keystrokes).
+//
+// Then the whole keystroke in the shown window, as the student waits for it: the key event
+// to the query line, the search, the list refilled and the window's next frame painted
+// and handed to the platform (on xcb: put into the X window). Each query is typed into the
+// window runs/20 times (at least once); and once into a fresh window each, of which the
+// very first keystroke of the process is reported on its own.
 //
 //   labguide-bench-find [--runs N]   (or LABGUIDE_BENCH_FIND_RUNS)
 //
-// Exit status 0 when every keystroke's search takes at most 2 ms (median of its runs).
+// Exit status 0 when every keystroke's search takes at most 2 ms and every whole keystroke
+// in the window at most 16 ms, one frame (medians of their runs; the very first keystroke
+// of the process is held to it too).
 #include "pages/pages.h"
 #include "bench/benchutil.h"
 
@@ -18,8 +25,12 @@
 #include "ui/toolkit.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include <cstdio>
+#include <memory>
 
 using namespace labguide;
 using namespace labguide::bench;
@@ -67,18 +78,67 @@ int main(int argc, char *argv[])
     std::printf("\nsearch per keystroke: median %.3f ms, slowest %.3f ms = %.2f x the 2 ms target: %s\n", med, slowest,
                 slowest / 2.0, verdict(slowest <= 2.0));
 
-    // The whole keystroke in the window: search, then the list refilled (at most its limit).
-    FindWindow window(registry, search, [](int, int, int) {}, [](FindWindow &) {});
-    std::vector<double> windowKeys;
+    // The whole keystroke in the shown window, until its next frame is painted.
+    PaintWatch watch(&app);
+    const auto typeInto = [&watch](FindWindow &window, QChar c) {
+        QWidget *query = window.findChild<QLineEdit *>(QStringLiteral("query"));
+        const auto start = Clock::now();
+        watch.arm(&window);
+        QKeyEvent press(QEvent::KeyPress, c.isLetter() && c.unicode() < 0x80 ? Qt::Key_A + (c.toUpper().unicode() - 'A') : Qt::Key_unknown,
+                        Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(query, &press);
+        QKeyEvent release(QEvent::KeyRelease, press.key(), Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(query, &release);
+        processUntilPainted(watch);
+        return msSince(start);
+    };
+    const auto showFresh = [&](std::unique_ptr<FindWindow> &window) {
+        window = std::make_unique<FindWindow>(registry, search, [](int, int, int) {}, [](FindWindow &) {});
+        watch.arm(window.get());
+        window->show();
+        processUntilPainted(watch);
+        // The student types once the window is up: its expose, activation and focus
+        // handled, as they come from the window system after the first frame.
+        QElapsedTimer settling;
+        settling.start();
+        while (settling.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    };
+
+    std::unique_ptr<FindWindow> window;
+    std::vector<double> firstKeys;
+    double veryFirst = 0;
     for (const QString &query : queries) {
-        window.setQuery(QString());
-        for (qsizetype n = 1; n <= query.size(); ++n) {
-            const auto start = Clock::now();
-            window.setQuery(query.first(n));
-            windowKeys.push_back(msSince(start));
-        }
+        showFresh(window);
+        firstKeys.push_back(typeInto(*window, query.front()));
+        if (firstKeys.size() == 1)
+            veryFirst = firstKeys.front();
     }
-    std::printf("find window per keystroke (search and list): median %.3f ms, slowest %.3f ms\n", median(windowKeys),
-                worst(windowKeys));
-    return sink > 0 && slowest <= 2.0 ? 0 : 1;
+    const long windowRuns = std::max(1L, runs / 20);
+    std::vector<double> windowKeys;
+    std::printf("\nwhole keystroke in the shown window (%ld runs)\n%-24s %12s %12s %12s\n", windowRuns, "query",
+                "first key", "median", "worst key");
+    for (std::size_t q = 0; q < std::size_t(queries.size()); ++q) {
+        const QString &query = queries[qsizetype(q)];
+        std::vector<std::vector<double>> times(std::size_t(query.size()));
+        for (long r = 0; r < windowRuns; ++r) {
+            window->setQuery(QString());
+            watch.arm(window.get());
+            processUntilPainted(watch);
+            for (qsizetype n = 0; n < query.size(); ++n)
+                times[std::size_t(n)].push_back(typeInto(*window, query.at(n)));
+        }
+        std::vector<double> perKey;
+        for (const auto &t : times)
+            perKey.push_back(median(t));
+        windowKeys.insert(windowKeys.end(), perKey.begin(), perKey.end());
+        std::printf("%-24s %9.3f ms %9.3f ms %9.3f ms\n", qPrintable(query), firstKeys[q], median(perKey), worst(perKey));
+    }
+    const double windowWorst = std::max({worst(windowKeys), worst(firstKeys)});
+    std::printf("\nwhole keystroke, platform %s: median %.3f ms, slowest %.3f ms; first key in a fresh window: median "
+                "%.3f ms, slowest %.3f ms; the process's very first %.3f ms\n  slowest of all = %.2f x the 16 ms "
+                "target (one frame): %s\n",
+                qPrintable(QGuiApplication::platformName()), median(windowKeys), worst(windowKeys), median(firstKeys),
+                worst(firstKeys), veryFirst, windowWorst / 16.0, verdict(windowWorst <= 16.0));
+    return sink > 0 && slowest <= 2.0 && windowWorst <= 16.0 ? 0 : 1;
 }

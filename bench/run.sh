@@ -49,11 +49,8 @@ both() { # TITLE PROGRAM [ARGS...]
 both "page opening: labguide-bench-open" "$build/bench/labguide-bench-open"
 both "memory: labguide-bench-memory" "$build/bench/labguide-bench-memory"
 both "large paste: labguide-bench-paste" "$build/bench/labguide-bench-paste"
-if [ -x "$build/bench/labguide-bench-find" ]; then
-    echo "== find window: labguide-bench-find"
-    QT_QPA_PLATFORM=offscreen run "$build/bench/labguide-bench-find"
-    echo
-fi
+[ -x "$build/bench/labguide-bench-find" ] && both "find window: labguide-bench-find" "$build/bench/labguide-bench-find"
+[ -x "$build/bench/labguide-bench-practice" ] && both "practice window: labguide-bench-practice" "$build/bench/labguide-bench-practice"
 if [ -x "$build/bench/labguide-bench-handout" ]; then
     echo "== handouts: labguide-bench-handout"
     QT_QPA_PLATFORM=offscreen run "$build/bench/labguide-bench-handout"

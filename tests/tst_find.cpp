@@ -127,6 +127,7 @@ private slots:
     void openingAResultShowsItsLine_data();
     void openingAResultShowsItsLine();
     void oneFindWindowThatCountsAsAWindow();
+    void everyResultIsListedAndReachable();
     void textBoxMenuOpensFind();
     void contextMenusAreChinese_data();
     void contextMenusAreChinese();
@@ -323,6 +324,28 @@ void FindTest::oneFindWindowThatCountsAsAWindow()
     find->close();
     QCOMPARE(m_manager->findWindow(), nullptr);
     QCOMPARE(ended.count(), 1);
+}
+
+void FindTest::everyResultIsListedAndReachable()
+{
+    // A query found on more lines than the list shows lists every one of them, as the
+    // count says, and the keys in the query line reach the last.
+    m_manager->open("Form10");
+    m_manager->openFind();
+    FindWindow *find = m_manager->findWindow();
+    QVERIFY(find);
+    auto *query = find->findChild<QLineEdit *>(QStringLiteral("query"));
+    QTest::keyClicks(query, "e");
+    const QList<int> listed = find->listedEntries();
+    QVERIFY2(listed.size() > 40, qPrintable(QString::number(listed.size())));
+    QCOMPARE(find->findChild<QLabel *>(QStringLiteral("count"))->text(), QStringLiteral("共 %1 处").arg(listed.size()));
+    QCOMPARE(find->currentEntry(), listed.front());
+    for (int presses = 0; find->currentEntry() != listed.back() && presses < listed.size(); ++presses)
+        QTest::keyClick(query, Qt::Key_PageDown);
+    QCOMPARE(find->currentEntry(), listed.back());
+    QTest::keyClick(query, Qt::Key_Up);
+    QCOMPARE(find->currentEntry(), listed.at(listed.size() - 2));
+    find->close();
 }
 
 void FindTest::textBoxMenuOpensFind()

@@ -20,7 +20,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QTreeWidget>
+#include <QAbstractTableModel>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -31,11 +32,33 @@ namespace {
 enum Column { PageColumn, PlaceColumn, LineColumn, TextColumn };
 constexpr int entryRole = Qt::UserRole;
 
+// Every row is one line high: the list takes the height from a one-character row once,
+// instead of laying out the first result's four cells at every keystroke to learn it.
+class OneLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        if (m_height < 0) {
+            QStyleOptionViewItem sample = option;
+            initStyleOption(&sample, index);
+            sample.text = QStringLiteral("中");
+            sample.features = QStyleOptionViewItem::HasDisplay;
+            m_height = QStyledItemDelegate::sizeHint(sample, QModelIndex()).height();
+        }
+        return {option.rect.width(), m_height};
+    }
+
+private:
+    mutable int m_height = -1;
+};
+
 // Draws a result's line with every occurrence of the query marked.
-class MarkedLineDelegate final : public QStyledItemDelegate {
+class MarkedLineDelegate final : public OneLineDelegate {
 public:
     MarkedLineDelegate(const QLineEdit *query, QObject *parent)
-        : QStyledItemDelegate(parent)
+        : OneLineDelegate(parent)
         , m_query(query)
     {
     }
@@ -105,6 +128,76 @@ QString readingOf(const QString &page, const SearchEntry &e)
 
 } // namespace
 
+// The results, one row each: only the rows the list shows are ever asked for, so a query
+// that finds thousands of lines costs no more to list than one that finds ten.
+class FoundModel final : public QAbstractTableModel {
+public:
+    FoundModel(const PageRegistry &registry, const TextSearch &search, QObject *parent)
+        : QAbstractTableModel(parent)
+        , m_search(search)
+    {
+        const std::vector<QStringList> places = menuPaths(registry);
+        for (std::size_t p = 0; p < registry.pages().size(); ++p)
+            m_pages.append(places[p].isEmpty() ? toQString(registry.pages()[p]->title) : joinMenuPath(places[p]));
+        for (const PageDef *page : registry.pages())
+            m_titles.append(toQString(page->title));
+    }
+
+    void setFound(std::vector<int> found)
+    {
+        beginResetModel();
+        m_found = std::move(found);
+        endResetModel();
+    }
+    int entryAt(int row) const { return row >= 0 && row < int(m_found.size()) ? m_found[std::size_t(row)] : -1; }
+
+    int rowCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : int(m_found.size()); }
+    int columnCount(const QModelIndex &parent = {}) const override { return parent.isValid() ? 0 : 4; }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        static const QString headings[] = {QStringLiteral("页面"), QStringLiteral("位置"), QStringLiteral("行"),
+                                           QStringLiteral("内容")};
+        if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
+            return headings[section];
+        return {};
+    }
+
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        const int entry = entryAt(index.row());
+        if (entry < 0)
+            return {};
+        const SearchEntry &e = m_search.entry(entry);
+        const QString &page = m_pages[e.page];
+        switch (index.column()) {
+        case PageColumn:
+            switch (role) {
+            case Qt::DisplayRole: return page;
+            case Qt::ToolTipRole: return QStringLiteral("%1（窗口“%2”）").arg(page, m_titles[e.page]);
+            // The cell a screen reader reads when the cursor reaches the row: the whole result.
+            case Qt::AccessibleTextRole: return readingOf(page, e);
+            default: return {};
+            }
+        case PlaceColumn: return role == Qt::DisplayRole ? QVariant(placeOf(e)) : QVariant();
+        case LineColumn:
+            if (e.line <= 0)
+                return {};
+            if (role == Qt::DisplayRole)
+                return QString::number(e.line);
+            return role == Qt::AccessibleTextRole ? QVariant(QStringLiteral("第 %1 行").arg(e.line)) : QVariant();
+        case TextColumn: return role == Qt::DisplayRole ? QVariant(expandTabs(e.text)) : QVariant();
+        default: return {};
+        }
+    }
+
+private:
+    const TextSearch &m_search;
+    QStringList m_pages;  // each page by its place in the menus (its title where it has none)
+    QStringList m_titles;
+    std::vector<int> m_found;
+};
+
 void showFoundLine(QWidget *textBox, int line, int column, int length)
 {
     auto *box = qobject_cast<QTextEdit *>(textBox);
@@ -143,10 +236,10 @@ FindWindow::FindWindow(const PageRegistry &registry, const TextSearch &search, O
     , m_search(search)
     , m_open(std::move(open))
     , m_close(std::move(close))
-    , m_places(menuPaths(registry))
     , m_query(new QLineEdit(this))
     , m_count(new QLabel(this))
-    , m_results(new QTreeWidget(this))
+    , m_results(new QTreeView(this))
+    , m_found(new FoundModel(registry, search, this))
 {
     installPageAccessibility(); // a window to assistive technology, as the pages are
     setObjectName(QStringLiteral("find"));
@@ -173,12 +266,12 @@ FindWindow::FindWindow(const PageRegistry &registry, const TextSearch &search, O
 
     m_results->setObjectName(QStringLiteral("results"));
     m_results->setAccessibleName(QStringLiteral("查找结果"));
-    m_results->setColumnCount(4);
-    m_results->setHeaderLabels({QStringLiteral("页面"), QStringLiteral("位置"), QStringLiteral("行"), QStringLiteral("内容")});
+    m_results->setModel(m_found);
     m_results->setRootIsDecorated(false);
     m_results->setUniformRowHeights(true);
     m_results->setAllColumnsShowFocus(true);
     m_results->setTextElideMode(Qt::ElideLeft); // a long place keeps its last steps
+    m_results->setItemDelegate(new OneLineDelegate(m_results));
     m_results->setItemDelegateForColumn(TextColumn, new MarkedLineDelegate(m_query, m_results));
     m_results->header()->setStretchLastSection(true);
     m_results->setColumnWidth(PageColumn, 230);
@@ -193,8 +286,25 @@ FindWindow::FindWindow(const PageRegistry &registry, const TextSearch &search, O
     layout->addWidget(m_results);
 
     connect(m_query, &QLineEdit::textChanged, this, &FindWindow::search);
-    connect(m_results, &QTreeWidget::itemActivated, this, &FindWindow::openCurrent);
+    connect(m_results, &QTreeView::activated, this, &FindWindow::openCurrent);
     m_query->setFocus();
+    drawSampleResults();
+}
+
+// The first list the window draws pays for what no drawing before it needed: the faces
+// that the results' characters fall back to, their glyphs, the shaping of their scripts and
+// the style's pieces of a row. Drawing a few results once, unseen, while the window opens
+// pays it there, so that the first keystroke is no slower than the next.
+void FindWindow::drawSampleResults()
+{
+    layout()->activate(); // the list at its size in the window
+    std::vector<int> sample;
+    for (int e = 0; e < m_search.size() && sample.size() < 24; e += std::max(1, m_search.size() / 24))
+        sample.push_back(e);
+    m_found->setFound(std::move(sample));
+    m_results->setCurrentIndex(m_found->index(0, 0));
+    m_results->viewport()->grab();
+    m_found->setFound({});
 }
 
 void FindWindow::setQuery(const QString &text) { m_query->setText(text); }
@@ -203,16 +313,12 @@ QString FindWindow::query() const { return m_query->text(); }
 QList<int> FindWindow::listedEntries() const
 {
     QList<int> entries;
-    for (int i = 0; i < m_results->topLevelItemCount(); ++i)
-        entries.append(m_results->topLevelItem(i)->data(PageColumn, entryRole).toInt());
+    for (int row = 0; row < m_found->rowCount(); ++row)
+        entries.append(m_found->entryAt(row));
     return entries;
 }
 
-int FindWindow::currentEntry() const
-{
-    const QTreeWidgetItem *item = m_results->currentItem();
-    return item ? item->data(PageColumn, entryRole).toInt() : -1;
-}
+int FindWindow::currentEntry() const { return m_found->entryAt(m_results->currentIndex().row()); }
 
 void FindWindow::focusQuery()
 {
@@ -222,39 +328,16 @@ void FindWindow::focusQuery()
 
 void FindWindow::search()
 {
-    const std::vector<int> found = m_search.find(m_query->text());
-    m_results->clear();
-    QList<QTreeWidgetItem *> items;
-    for (std::size_t i = 0; i < found.size() && i < std::size_t(listLimit); ++i) {
-        const SearchEntry &e = m_search.entry(found[i]);
-        const QString title = toQString(m_registry.pages()[std::size_t(e.page)]->title);
-        const QStringList &place = m_places[std::size_t(e.page)];
-        const QString page = place.isEmpty() ? title : joinMenuPath(place);
-        auto *item = new QTreeWidgetItem;
-        item->setText(PageColumn, page);
-        item->setToolTip(PageColumn, QStringLiteral("%1（窗口“%2”）").arg(page, title));
-        item->setText(PlaceColumn, placeOf(e));
-        if (e.line > 0) {
-            item->setText(LineColumn, QString::number(e.line));
-            item->setData(LineColumn, Qt::AccessibleTextRole, QStringLiteral("第 %1 行").arg(e.line));
-        }
-        item->setText(TextColumn, expandTabs(e.text));
-        item->setData(PageColumn, entryRole, found[i]);
-        // The cell a screen reader reads when the cursor reaches the row: the whole result.
-        item->setData(PageColumn, Qt::AccessibleTextRole, readingOf(page, e));
-        items.append(item);
-    }
-    m_results->addTopLevelItems(items);
-    if (!items.isEmpty())
-        m_results->setCurrentItem(items.front());
-    QString count; // none without a query
-    if (found.size() > std::size_t(listLimit))
-        count = QStringLiteral("共 %1 处，列出前 %2 处").arg(found.size()).arg(listLimit);
-    else if (!m_query->text().isEmpty())
-        count = QStringLiteral("共 %1 处").arg(found.size());
-    m_count->setText(count);
-    m_count->setVisible(!count.isEmpty());
-    m_query->setAccessibleDescription(count); // heard where the caret is, as it changes
+    std::vector<int> found = m_search.find(m_query->text());
+    const std::size_t count = found.size();
+    m_found->setFound(std::move(found));
+    if (count > 0)
+        m_results->setCurrentIndex(m_found->index(0, 0));
+    // None without a query.
+    const QString counted = m_query->text().isEmpty() ? QString() : QStringLiteral("共 %1 处").arg(count);
+    m_count->setText(counted);
+    m_count->setVisible(!counted.isEmpty());
+    m_query->setAccessibleDescription(counted); // heard where the caret is, as it changes
 }
 
 void FindWindow::openCurrent()

@@ -18,10 +18,11 @@
 
 class QLabel;
 class QLineEdit;
-class QTreeWidget;
+class QTreeView;
 
 namespace labguide {
 
+class FoundModel;
 class PageRegistry;
 class TextSearch;
 
@@ -50,8 +51,6 @@ public:
     // Puts the caret into the query line, its text selected, ready for a new search.
     void focusQuery();
 
-    static constexpr int listLimit = 500; // results listed; the count shows them all
-
 protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -59,15 +58,16 @@ protected:
 private:
     void search();
     void openCurrent();
+    void drawSampleResults();
 
     const PageRegistry &m_registry;
     const TextSearch &m_search;
     const OpenEntry m_open;
     const Close m_close;
-    const std::vector<QStringList> m_places; // of each page, in the menus
     QLineEdit *const m_query;
     QLabel *const m_count;
-    QTreeWidget *const m_results;
+    QTreeView *const m_results;
+    FoundModel *const m_found;
 };
 
 } // namespace labguide
