@@ -25,7 +25,6 @@ e2e_require Xvfb openbox xdotool xprop wmctrl
 
 e2e_prepare
 
-hex() { printf '0x%x' "$1"; }
 clipboard_is() { [[ $("$selection" CLIPBOARD 2>/dev/null) == "$1" ]]; }
 
 # --- the X server and the window manager -------------------------------------------------
@@ -81,13 +80,7 @@ app_ended && fail "the program ended while the find window was open"
 ok "still running"
 
 step "closing the find window, the last one, ends the program with status 0"
-expect_running=0
 wmctrl -i -c "$(hex "$find")"
-poll "the program ends" app_ended
-status=0
-wait "$app_pid" || status=$?
-app_pid=''
-((status == 0)) || fail "the program ended with exit status $status"
-ok "exit status 0"
+e2e_expect_exit_zero
 
 echo "find: all checks passed"

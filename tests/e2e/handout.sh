@@ -23,7 +23,6 @@ e2e_require Xvfb openbox xdotool xprop xwininfo wmctrl
 
 e2e_prepare
 
-hex() { printf '0x%x' "$1"; }
 shoot() { [[ -z $shots ]] || ! command -v import >/dev/null || import -window root "$shots/$1"; }
 # A menu is a mapped window of the program that the window manager leaves alone.
 has_popup_menu() {
@@ -79,14 +78,8 @@ poll "the save dialog is closed" has_no_window "$EXPORT_TITLE"
 ok "$(stat -c %s "$file") bytes"
 
 step "closing every window ends the program with status 0"
-expect_running=0
 wmctrl -i -c "$(hex "$page")"
 wmctrl -i -c "$(hex "$main")"
-poll "the program ends" app_ended
-status=0
-wait "$app_pid" || status=$?
-app_pid=''
-((status == 0)) || fail "the program ended with exit status $status"
-ok "exit status 0"
+e2e_expect_exit_zero
 
 echo "handout: all checks passed"

@@ -88,6 +88,19 @@ poll() {
     done
 }
 
+# e2e_expect_exit_zero: once the program's last window is closed, it ends, with status 0.
+e2e_expect_exit_zero() {
+    expect_running=0
+    poll "the program ends" app_ended
+    local status=0
+    wait "$app_pid" || status=$?
+    app_pid=''
+    ((status == 0)) || fail "the program ended with exit status $status"
+    ok "exit status 0"
+}
+
+hex() { printf '0x%x' "$1"; } # a window id as wmctrl takes it
+
 e2e_xvfb_ready() {
     kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
     grep -qx '[0-9]\+' "$work/display"

@@ -42,7 +42,6 @@ has_popup() { [[ -n $(popups) ]]; }
 has_no_popup() { [[ -z $(popups) ]]; }
 is_visible() { visible_windows | grep -qx "$1"; }
 is_gone() { ! is_visible "$1"; }
-hex() { printf '0x%x' "$1"; }
 
 
 # geometry ID: sets X, Y (the window's top-left on the screen), WIDTH and HEIGHT of the
@@ -198,13 +197,7 @@ popup_at 200 120
 
 # --- d. closing the main window ends the program -----------------------------------------
 step "closing the main window with no other window open ends the program with status 0"
-expect_running=0
 wmctrl -i -c "$(hex "$main")"
-poll "the program ends after its main window is closed" app_ended
-status=0
-wait "$app_pid" || status=$?
-app_pid=''
-((status == 0)) || fail "the program ended with exit status $status"
-ok "exit status 0"
+e2e_expect_exit_zero
 
 echo "main window: all checks passed"
