@@ -1,5 +1,7 @@
 #include "app/memoryrelease.h"
 
+#include "ui/toolkit.h"
+
 #include <QPixmapCache>
 #include <QtGlobal>
 
@@ -64,6 +66,7 @@ void dropMappedFontPages() { dropPages(mappedFontFiles()); }
 void releaseUnusedMemory()
 {
     QPixmapCache::clear();
+    dropWindowSystemRecords();
     dropMappedFontPages();
 #if defined(__GLIBC__)
     malloc_trim(0); // every arena, the free pages inside the heap too, not only its top

@@ -151,8 +151,8 @@ int main(int argc, char *argv[])
     while (!preparation.finished())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle();
+    const auto idleMappings = residentByMapping(); // first: the benchmark's own list is no growth
     const double idle = rssMiB(), idleHeap = heapInUseMiB();
-    const auto idleMappings = residentByMapping();
     std::printf("platform %s, %zu pages\n", qPrintable(QGuiApplication::platformName()), registry.pages().size());
     std::printf("bare window (labguide-bare):    RSS %7.2f MiB\n", bare);
     std::printf("idle, main window open:         RSS %7.2f MiB = %.3f x the bare window   (mapped files %.2f MiB; heap "

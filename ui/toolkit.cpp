@@ -280,3 +280,25 @@ void skipTaskbar(QWidget &window)
 }
 
 } // namespace labguide
+
+// Xlib, where the build found it: last, as its macros (None, Bool, Status...) would clash
+// with names above.
+#if defined(LABGUIDE_HAVE_XCB) && defined(LABGUIDE_HAVE_XLIB)
+#include <X11/Xlib.h>
+#define LABGUIDE_USE_XLIB 1
+#endif
+
+namespace labguide {
+
+void dropWindowSystemRecords()
+{
+#if defined(LABGUIDE_USE_XLIB)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (Display *display = x11 ? x11->display() : nullptr)
+        XSync(display, False);
+#endif
+}
+
+} // namespace labguide

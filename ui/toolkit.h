@@ -79,4 +79,11 @@ QRect placeFrame(QSize frame, const QRect &area, const QRect &available);
 // Asks the window manager to leave the (not yet shown) window off the taskbar and pager.
 void skipTaskbar(QWidget &window);
 
+// On X11 Qt sets each window's title through Xlib as well as through xcb, and Xlib keeps a
+// record of every request it sent until it next waits for a reply from the X server, which
+// Qt never makes it do: with windows opened and closed, these records (a few bytes each)
+// end up all over the heap, each keeping a page of it in use. One round trip lets Xlib drop
+// them all. Elsewhere, nothing.
+void dropWindowSystemRecords();
+
 } // namespace labguide
