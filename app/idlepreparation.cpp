@@ -19,6 +19,11 @@ namespace labguide {
 
 namespace {
 
+// The preparation begins this long after the window's first paint: the X server and the
+// window manager are still showing the window then, and a key pressed the instant it has the
+// keyboard is not kept waiting behind a step.
+constexpr int startDelayMs = 100;
+
 // Characters drawn in one step: a few hundred microseconds of work at the pages' sizes.
 constexpr qsizetype charactersPerStep = 32;
 
@@ -76,7 +81,7 @@ bool IdlePreparation::eventFilter(QObject *watched, QEvent *event)
             m_pixelRatio = m_afterPaintOf->devicePixelRatioF();
             m_afterPaintOf->removeEventFilter(this);
             m_afterPaintOf = nullptr;
-            QTimer::singleShot(0, this, &IdlePreparation::step);
+            QTimer::singleShot(startDelayMs, this, &IdlePreparation::step);
         }
         break;
     default:

@@ -42,8 +42,9 @@ void setUpToolkit(QApplication &app);
 
 QFont toQFont(const FontDef &font);
 QFont defaultFont(); // "宋体", 9 pt
-// The Song faces that stand in for "宋体" after the first substitute: they draw every GB2312
-// character two Latin columns wide, punctuation included.
+// The Song face that stands in for "宋体" after the first substitute (the first of those the
+// program knows that is installed): it draws every GB2312 character two Latin columns wide,
+// punctuation included.
 QStringList songFaces();
 
 // Decodes an embedded picture afresh; nothing is cached between calls. Whatever the file
