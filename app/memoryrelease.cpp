@@ -7,6 +7,10 @@
 
 #if defined(__GLIBC__)
 #include <malloc.h>
+
+#include <cstdlib>
+#include <thread>
+#include <vector>
 #endif
 #if defined(Q_OS_LINUX)
 #include <cstdio>
@@ -63,12 +67,40 @@ void dropPages(const std::vector<MappedRange> &ranges)
 
 void dropMappedFontPages() { dropPages(mappedFontFiles()); }
 
+namespace {
+
+#if defined(__GLIBC__)
+// glibc keeps up to seven freed blocks of each small size (up to 1 KiB) in a cache of each
+// thread's own, which malloc_trim leaves alone. Once the windows are gone these are blocks
+// from all over the heap, each keeping its page in use: half of what the heap held above its
+// idle size after every page had been open once. They are taken out of the cache here, and
+// freed by a thread that then ends, which empties its own cache into the heap as it ends: so
+// they join the free space that malloc_trim gives back. (The blocks of a size whose cache
+// was not full come from elsewhere in the heap, and go back there.)
+void emptyThreadCache()
+{
+    constexpr int sizes = 64, perSize = 7; // glibc's defaults
+    std::vector<void *> blocks;
+    blocks.reserve(sizes * perSize);
+    for (int size = 0; size < sizes; ++size)
+        for (int i = 0; i < perSize; ++i)
+            blocks.push_back(std::malloc(std::size_t(24 + 16 * size)));
+    std::thread([&blocks] {
+        for (void *block : blocks)
+            std::free(block);
+    }).join();
+}
+#endif
+
+} // namespace
+
 void releaseUnusedMemory()
 {
     QPixmapCache::clear();
     dropWindowSystemRecords();
     dropMappedFontPages();
 #if defined(__GLIBC__)
+    emptyThreadCache();
     malloc_trim(0); // every arena, the free pages inside the heap too, not only its top
 #endif
 }
