@@ -1,39 +1,53 @@
 #include "app/idlepreparation.h"
 
+#include "app/memoryrelease.h"
+#include "app/textcharacters.h"
 #include "ui/toolkit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
-#include <vector>
+#include <utility>
 
 namespace labguide {
 
 namespace {
 
-// The fonts the pages' controls set, besides the default one, each once, with the
-// characters of the captions shown in it (titles, a few dozen characters in all).
-std::vector<std::pair<FontDef, QString>> pageFonts(const PageRegistry &registry)
+// The preparation begins this long after the window's first paint: the X server and the
+// window manager are still showing the window then, and a key pressed the instant it has the
+// keyboard is not kept waiting behind a step.
+constexpr int startDelayMs = 100;
+
+// Characters drawn in one step: a few hundred microseconds of work at the pages' sizes.
+constexpr qsizetype charactersPerStep = 32;
+
+void addCharacters(QString &to, QStringView characters)
 {
-    std::vector<std::pair<FontDef, QString>> fonts;
-    for (const PageDef *page : registry.pages())
-        for (const ControlDef &c : page->controls) {
-            if (!c.font || *c.font == FontDef{})
-                continue;
-            auto entry = std::find_if(fonts.begin(), fonts.end(), [&c](const auto &f) { return f.first == *c.font; });
-            if (entry == fonts.end())
-                entry = fonts.insert(fonts.end(), {*c.font, {}});
-            for (const QChar ch : toQString(c.caption))
-                if (!ch.isSpace() && !entry->second.contains(ch))
-                    entry->second += ch;
-        }
-    return fonts;
+    for (const QChar ch : characters)
+        if (!ch.isSpace())
+            to += ch;
+}
+
+// Each character once (the order does not matter).
+QString once(QString characters)
+{
+    std::sort(characters.begin(), characters.end());
+    characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+    return characters;
+}
+
+QStringView charactersOfText(std::string_view resource)
+{
+    for (const TextCharacters &text : textCharacters())
+        if (text.resource == resource)
+            return QStringView(text.characters.data(), qsizetype(text.characters.size()));
+    return {};
 }
 
 } // namespace
@@ -60,16 +74,14 @@ bool IdlePreparation::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
     case QEvent::Wheel:
-        if (!m_stopped) {
-            m_stopped = true;
-            QCoreApplication::instance()->removeEventFilter(this);
-        }
+        stop();
         break;
     case QEvent::Paint:
         if (watched == m_afterPaintOf) {
+            m_pixelRatio = m_afterPaintOf->devicePixelRatioF();
             m_afterPaintOf->removeEventFilter(this);
             m_afterPaintOf = nullptr;
-            QTimer::singleShot(0, this, &IdlePreparation::step);
+            QTimer::singleShot(startDelayMs, this, &IdlePreparation::step);
         }
         break;
     default:
@@ -78,25 +90,109 @@ bool IdlePreparation::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void IdlePreparation::stop()
+{
+    if (m_stopped)
+        return;
+    m_stopped = true;
+    if (m_afterPaintOf)
+        m_afterPaintOf->removeEventFilter(this);
+    QCoreApplication::instance()->removeEventFilter(this);
+    emit done();
+}
+
+// Every font the pages' controls show, each once, with the characters shown in it: first the
+// sizes other than the default one (their engines are the dearest part, their characters
+// few), then the default font; then the buttons' captions at the other quarter pixels; then
+// for each font the Song faces of its narrow characters.
+std::vector<IdlePreparation::Work> IdlePreparation::plan() const
+{
+    struct Shown {
+        FontDef font;
+        QString characters;
+    };
+    std::vector<Shown> fonts;
+    QString buttonCaptions;
+    for (const PageDef *page : m_registry.pages())
+        for (const ControlDef &c : page->controls) {
+            if (c.kind == ControlKind::Picture)
+                continue;
+            const FontDef def = c.font.value_or(FontDef{});
+            auto entry = std::find_if(fonts.begin(), fonts.end(), [&def](const Shown &f) { return f.font == def; });
+            if (entry == fonts.end())
+                entry = fonts.insert(fonts.end(), {def, {}});
+            addCharacters(entry->characters, toQString(c.caption));
+            if (c.kind == ControlKind::TextBox)
+                addCharacters(entry->characters, charactersOfText(c.text));
+            if (c.kind == ControlKind::Button)
+                addCharacters(buttonCaptions, toQString(c.caption)); // buttons have the default font
+        }
+    std::stable_partition(fonts.begin(), fonts.end(), [](const Shown &f) { return !(f.font == FontDef{}); });
+    for (Shown &f : fonts)
+        f.characters = once(f.characters);
+    std::vector<Work> work;
+    for (const Shown &f : fonts)
+        work.push_back({toQFont(f.font), f.characters});
+    if (!buttonCaptions.isEmpty())
+        work.push_back({defaultFont(), once(buttonCaptions), {0.25, 0.5, 0.75}});
+    for (const Shown &f : fonts)
+        work.push_back({toQFont(f.font), f.characters, {0}, true});
+    return work;
+}
+
 void IdlePreparation::step()
 {
     if (m_stopped)
         return;
-    const auto fonts = pageFonts(m_registry);
-    if (m_next >= fonts.size()) {
-        m_stopped = true;
-        QCoreApplication::instance()->removeEventFilter(this);
+    if (!m_planned) {
+        m_work = plan();
+        m_planned = true;
+    }
+    if (m_next >= m_work.size()) {
+        stop();
         return;
     }
-    // The engines a label's caption is laid out and drawn with (one for its metrics, one for
-    // its Chinese), and the glyphs of the captions in that font: large, and few.
-    const auto &[def, characters] = fonts[m_next++];
-    const QFont font = toQFont(def);
-    QFontMetrics(font).height();
+    Work &work = m_work[m_next];
+    if (work.narrowInSongFaces) {
+        // As a label or a text box decides (ui/controls.cpp): a character other than ASCII that
+        // its font draws narrower than 中 is set in the Song faces. Its glyphs are drawn by now,
+        // so this measuring costs little.
+        const QFontMetricsF metrics(work.font);
+        const qreal em = metrics.horizontalAdvance(QChar(0x4E2D));
+        QString narrow;
+        for (const QChar ch : std::as_const(work.characters))
+            if (ch.unicode() >= 0x80 && !ch.isSurrogate() && metrics.horizontalAdvance(ch) < em)
+                narrow += ch;
+        work.font.setFamilies(songFaces());
+        work.characters = narrow;
+        work.narrowInSongFaces = false;
+        if (narrow.isEmpty()) { // nothing shown in this font needs them
+            ++m_next;
+            QTimer::singleShot(0, this, &IdlePreparation::step);
+            return;
+        }
+    }
+    // Laid out and drawn off the screen as a window draws them, at the screen's scale: the
+    // layout sets up the engines and loads each glyph's advance, the drawing its image.
+    const QString piece = work.characters.mid(m_at, charactersPerStep);
     QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    painter.setFont(font);
-    painter.drawText(0, 8, characters.isEmpty() ? QStringLiteral("配置") : characters);
+    image.setDevicePixelRatio(m_pixelRatio);
+    {
+        QPainter painter(&image);
+        painter.setFont(work.font);
+        for (const qreal x : std::as_const(work.offsets))
+            painter.drawText(QPointF(x, 8), piece);
+    }
+    // A font's first piece may have mapped in another font file; the others only read more of
+    // the same files.
+    if (m_at == 0)
+        m_fontFiles = mappedFontFiles();
+    dropPages(m_fontFiles);
+    m_at += charactersPerStep;
+    if (m_at >= work.characters.size()) {
+        ++m_next;
+        m_at = 0;
+    }
     QTimer::singleShot(0, this, &IdlePreparation::step);
 }
 

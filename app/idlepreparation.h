@@ -1,20 +1,34 @@
 // IdlePreparation: once the main window has been drawn, and as long as the student has not
-// yet pressed a key or a mouse button, loads the font engines of the sizes the pages use
-// besides the windows' default one, and draws the characters of the captions set in them
-// off the screen, one size per pass of the event loop. Finding and setting up a font engine
-// (fontconfig's matching and substitution over every installed font) is the largest part of
-// a first opening that no glyph or picture explains; the captions' large glyphs are the
-// dearest to draw for the first time, and few. Both belong to the process once done.
-// Nothing else is prepared: no window, no picture, none of the texts' glyphs. (Loading the
-// GIF decoder too, for the one page with a GIF picture, took the peak resident set at start
-// past 1.10 x the bare window's.) The first key or button press ends the preparation for
-// good, wherever it is.
+// yet pressed a key or a mouse button, does in small steps (one per pass of the event loop)
+// the work a page would otherwise do the first time it opens, and that then stays with the
+// process: it sets up the font engines of the sizes the pages use besides the windows'
+// default one, and of the Song faces the text boxes set their narrow punctuation in, and
+// draws off the screen every character the pages show (the captions, and the texts'
+// characters, as the build found them: app/textcharacters.h) in the font it is shown in.
+// Finding and setting up a font engine (fontconfig's matching and substitution over every
+// installed font) and drawing a character for the first time (its outline read, scaled and
+// rasterised) were most of what a first opening paid that a later one did not. A few
+// hundred characters in all: about 10 ms of CPU, and a few hundred KiB of glyphs.
+//
+// Reading a character's outline maps in the pages of the font file around it (the kernel
+// maps up to 64 KiB about every page it faults in), which would count in the resident set
+// for as long as they stay mapped; each step therefore drops them again once its glyphs are
+// drawn (they are read-only and stay in the system's page cache). Nothing else is prepared:
+// no window, no picture. (Loading the GIF decoder too, for the one page with a GIF picture,
+// took the peak resident set at start past 1.10 x the bare window's.) The first key or
+// button press ends the preparation for good, wherever it is.
 #pragma once
 
 #include "core/pageregistry.h"
+#include "app/memoryrelease.h"
 
+#include <QFont>
+#include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QString>
+
+#include <vector>
 
 class QWidget;
 
@@ -28,15 +42,40 @@ public:
     // Starts once the window has been painted for the first time.
     void startAfterFirstPaintOf(QWidget *window);
 
+    bool finished() const { return m_stopped; }
+
+signals:
+    // All done, or stopped by the student's first press.
+    void done();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Characters to draw in a font, at each of the given fractions of a pixel (a caption
+    // centred on a button may begin between two pixels, and each such position has glyph
+    // images of its own). With narrowInSongFaces, the characters of `characters` that the
+    // font draws narrower than a Chinese character are drawn in the Song faces of its size
+    // instead, as a label or a text box sets them.
+    struct Work {
+        QFont font;
+        QString characters;
+        QList<qreal> offsets{0};
+        bool narrowInSongFaces = false;
+    };
+
     void step();
+    void stop();
+    std::vector<Work> plan() const;
 
     const PageRegistry &m_registry;
     QPointer<QWidget> m_afterPaintOf; // until that window's first paint
-    std::size_t m_next = 0;           // the next font of the list to load
+    qreal m_pixelRatio = 1;           // of that window's screen: the glyphs are drawn at its scale
+    std::vector<Work> m_work;
+    std::vector<MappedRange> m_fontFiles; // where the font files are mapped, as last read
+    std::size_t m_next = 0;           // the next piece of work
+    qsizetype m_at = 0;               // how far into its characters
+    bool m_planned = false;
     bool m_stopped = false;
 };
 

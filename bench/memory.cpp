@@ -4,8 +4,8 @@
 //
 // 0. The floor of an idle program: labguide-bare (a bare Qt window shaped like the main
 //    window) started on the same platform, its resident set 1 s after it was shown.
-// 1. The process starts as the program does (main window shown and painted) and idles: its
-//    resident set then is "idle".
+// 1. The process starts as the program does (main window shown and painted, then the
+//    idle-time preparation run to its end) and idles: its resident set then is "idle".
 // 2. Every page of the registry is opened (each painted once) and left open: the resident
 //    set against its floor, after every tenth page and with all open. The floor is the bare
 //    window's resident set plus what the open windows cannot do without: their backing
@@ -22,6 +22,7 @@
 #include "bench/benchutil.h"
 
 #include "core/pageregistry.h"
+#include "app/idlepreparation.h"
 #include "app/windowmanager.h"
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
@@ -142,10 +143,16 @@ int main(int argc, char *argv[])
     malloc_trim(0); // as if this had not been done: the program starts with nothing freed
 
     const double bare = bareWindowMiB();
-    openPainted(*mainPage);
+    manager.open(mainPage->name);
+    IdlePreparation preparation(registry); // what the program does once its window is drawn
+    preparation.startAfterFirstPaintOf(manager.window(mainPage->name));
+    watch.arm(manager.window(mainPage->name));
+    processUntilPainted(watch);
+    while (!preparation.finished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     settle();
+    const auto idleMappings = residentByMapping(); // first: the benchmark's own list is no growth
     const double idle = rssMiB(), idleHeap = heapInUseMiB();
-    const auto idleMappings = residentByMapping();
     std::printf("platform %s, %zu pages\n", qPrintable(QGuiApplication::platformName()), registry.pages().size());
     std::printf("bare window (labguide-bare):    RSS %7.2f MiB\n", bare);
     std::printf("idle, main window open:         RSS %7.2f MiB = %.3f x the bare window   (mapped files %.2f MiB; heap "

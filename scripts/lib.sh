@@ -9,9 +9,10 @@ LABGUIDE_BUILD=$LABGUIDE_ROOT/build
 # To build and run. qt6-base-dev needs the GL headers for find_package(Qt6 ... Gui), and
 # not every release pulls them in; qt6-qpa-plugins holds the xcb and VNC platforms;
 # qt6-translations-l10n Qt's own texts (menus, dialogs) in Chinese; the XTEST and DAMAGE
-# headers are for the benchmarks that watch the program from the X server.
+# headers are for the benchmarks that watch the program from the X server; the Xlib headers
+# for making Xlib drop its records of past requests when the last page closes.
 LABGUIDE_BUILD_PACKAGES=(
-    cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev
+    cmake ninja-build g++ qt6-base-dev qt6-qpa-plugins libgl-dev libxcb1-dev libx11-dev
     libxcb-xtest0-dev libxcb-damage0-dev
     fonts-wqy-zenhei fonts-arphic-gbsn00lp fonts-arphic-uming
     fonts-inconsolata # the Latin face of the texts in printed handouts

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -51,20 +50,70 @@ const ControlDef *headingOf(const PageDef &page, const ControlDef &box)
     return best;
 }
 
+// Whitespace as the prompts' lines may begin with it (ASCII only, as in the texts' padding).
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\v' || c == u'\f';
+}
+
+bool isLetter(QChar c) // ASCII only
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z');
+}
+
+bool isNameCharacter(QChar c) // letters, digits, '_', '.' and '-', ASCII only
+{
+    const char16_t u = c.unicode();
+    return isLetter(c) || (u >= u'0' && u <= u'9') || u == u'_' || u == u'.' || u == u'-';
+}
+
+// Cisco's prompt: "Router#", "R1(config-if)#", "Switch>": a name beginning with a letter,
+// a mode in brackets perhaps, then '>' or '#'.
+bool isCiscoPrompt(QStringView line)
+{
+    qsizetype i = 0;
+    const qsizetype n = line.size();
+    if (i == n || !isLetter(line[i]))
+        return false;
+    while (i < n && isNameCharacter(line[i]))
+        ++i;
+    if (i < n && line[i] == u'(') {
+        const qsizetype mode = ++i;
+        while (i < n && isNameCharacter(line[i]))
+            ++i;
+        if (i == mode || i == n || line[i] != u')')
+            return false;
+        ++i;
+    }
+    return i < n && (line[i] == u'>' || line[i] == u'#');
+}
+
+// Huawei's prompt: "<Quidway>", "[Quidway-Ethernet0/1]".
+bool isHuaweiPrompt(QStringView line)
+{
+    if (line.isEmpty() || (line[0] != u'<' && line[0] != u'['))
+        return false;
+    const bool view = line[0] == u'[';
+    qsizetype i = 1;
+    while (i < line.size() && (isNameCharacter(line[i]) || (view && (line[i] == u'/' || line[i] == u':' || line[i] == u' '))))
+        ++i;
+    return i > 1 && i < line.size() && line[i] == (view ? u']' : u'>');
+}
+
 // "Cisco" or "华为" when the device prompts of the text are (nearly) all of one vendor's
-// form: Cisco's "Router#", "R1(config-if)#", "Switch>"; Huawei's "<Quidway>",
-// "[Quidway-Ethernet0/1]".
+// form, each line that begins with one (after blanks) counted once.
 QString vendorOf(const QString &text)
 {
-    static const QRegularExpression cisco(QStringLiteral(R"(^\s*[A-Za-z][\w.\-]*(?:\([\w.\-]+\))?[>#])"),
-                                          QRegularExpression::MultilineOption);
-    static const QRegularExpression huawei(QStringLiteral(R"(^\s*(?:<[\w.\-]+>|\[[\w.\-/: ]+\]))"),
-                                           QRegularExpression::MultilineOption);
     qsizetype ciscoLines = 0, huaweiLines = 0;
-    for (auto it = cisco.globalMatch(text); it.hasNext(); it.next())
-        ++ciscoLines;
-    for (auto it = huawei.globalMatch(text); it.hasNext(); it.next())
-        ++huaweiLines;
+    for (const QStringView line : QStringView(text).tokenize(u'\n')) {
+        qsizetype start = 0;
+        while (start < line.size() && isBlank(line[start]))
+            ++start;
+        const QStringView rest = line.mid(start);
+        ciscoLines += isCiscoPrompt(rest);
+        huaweiLines += isHuaweiPrompt(rest);
+    }
     if (ciscoLines > 4 * huaweiLines)
         return QStringLiteral("Cisco");
     if (huaweiLines > 4 * ciscoLines)
@@ -89,10 +138,17 @@ QString openingLines(const QTextEdit &box)
     return text;
 }
 
-QString withoutMnemonics(QString caption)
+// "简单配置(&B)" -> "简单配置(B)": each '&' gives way to the character after it ("&&" is one '&').
+QString withoutMnemonics(const QString &caption)
 {
-    static const QRegularExpression mark(QStringLiteral("&(.)"));
-    return caption.replace(mark, QStringLiteral("\\1"));
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == u'&' && i + 1 < caption.size() && caption[i + 1] != u'\n')
+            ++i;
+        plain += caption[i];
+    }
+    return plain;
 }
 
 // The program's top-level windows (pages and the find window) are windows ("frame") to
@@ -204,8 +260,8 @@ void describePicture(QLabel &picture, std::string_view resourcePath)
         return;
     }
     // Named by its first sentence, or the first clause of a long one.
-    static const QRegularExpression stop(QStringLiteral("[。；]"));
-    const qsizetype end = description.indexOf(stop);
+    const auto stop = std::find_if(description.cbegin(), description.cend(), [](QChar c) { return c == u'。' || c == u'；'; });
+    const qsizetype end = stop == description.cend() ? -1 : stop - description.cbegin();
     picture.setAccessibleName(end < 0 ? description : description.left(end));
 }
 

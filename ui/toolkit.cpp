@@ -77,6 +77,16 @@ void useChineseQtTexts(QApplication &app)
                          "and dialogs will be in English: install the Debian package qt6-translations-l10n\n");
 }
 
+QStringList allSongFaces() { return {QStringLiteral("AR PL SungtiL GB"), QStringLiteral("AR PL UMing CN")}; }
+
+bool isInstalled(const QString &family)
+{
+    const QStringList installed = QFontDatabase::families();
+    return std::any_of(installed.begin(), installed.end(), [&family](const QString &f) {
+        return f.compare(family, Qt::CaseInsensitive) == 0 || f.startsWith(family + QLatin1String(" ["), Qt::CaseInsensitive);
+    });
+}
+
 } // namespace
 
 void setUpToolkit(QApplication &app)
@@ -87,17 +97,12 @@ void setUpToolkit(QApplication &app)
     // use, and its Latin letters are exactly half as wide as its Chinese characters, as the
     // texts' padding needs; the Song faces after it cover GB2312 as well, but draw l and 1
     // (and 0 and O) alike at the pages' sizes.
-    const QStringList substitutes = QStringList{QStringLiteral("WenQuanYi Zen Hei Mono")} + songFaces();
+    const QStringList substitutes = QStringList{QStringLiteral("WenQuanYi Zen Hei Mono")} + allSongFaces();
     QFont::insertSubstitutions(QStringLiteral("宋体"), substitutes);
     // Without the first the texts are laid out in some other font: l and 1 alike, or Chinese
     // as empty boxes. The program still runs, and says why.
     const QStringList usable{QStringLiteral("宋体"), QStringLiteral("SimSun"), substitutes.front()};
-    const QStringList installed = QFontDatabase::families();
-    const bool found = std::any_of(usable.begin(), usable.end(), [&installed](const QString &family) {
-        return std::any_of(installed.begin(), installed.end(), [&family](const QString &f) {
-            return f.compare(family, Qt::CaseInsensitive) == 0 || f.startsWith(family + QLatin1String(" ["), Qt::CaseInsensitive);
-        });
-    });
+    const bool found = std::any_of(usable.begin(), usable.end(), isInstalled);
     if (!found)
         std::fprintf(stderr, "labguide: WenQuanYi Zen Hei Mono is not installed, so the texts will not look as they "
                              "should (l and 1 alike, or Chinese as empty boxes): install the Debian package "
@@ -106,7 +111,18 @@ void setUpToolkit(QApplication &app)
     app.setQuitOnLastWindowClosed(false); // the WindowManager decides when the program ends
 }
 
-QStringList songFaces() { return {QStringLiteral("AR PL SungtiL GB"), QStringLiteral("AR PL UMing CN")}; }
+QStringList songFaces()
+{
+    // The first of them installed, alone: with a second family Qt sorts every installed font
+    // for the first one's fallbacks as it sets up the engine (3 M instructions, paid by the
+    // first page with a text box), where the first covers GB2312 by itself.
+    static const QStringList faces = [] {
+        const QStringList all = allSongFaces();
+        const auto first = std::find_if(all.begin(), all.end(), isInstalled);
+        return first == all.end() ? all : QStringList{*first};
+    }();
+    return faces;
+}
 
 QFont toQFont(const FontDef &font)
 {
@@ -276,6 +292,28 @@ void skipTaskbar(QWidget &window)
                         32, 2, states);
 #else
     Q_UNUSED(window);
+#endif
+}
+
+} // namespace labguide
+
+// Xlib, where the build found it: last, as its macros (None, Bool, Status...) would clash
+// with names above.
+#if defined(LABGUIDE_HAVE_XCB) && defined(LABGUIDE_HAVE_XLIB)
+#include <X11/Xlib.h>
+#define LABGUIDE_USE_XLIB 1
+#endif
+
+namespace labguide {
+
+void dropWindowSystemRecords()
+{
+#if defined(LABGUIDE_USE_XLIB)
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (Display *display = x11 ? x11->display() : nullptr)
+        XSync(display, False);
 #endif
 }
 

@@ -42,8 +42,9 @@ void setUpToolkit(QApplication &app);
 
 QFont toQFont(const FontDef &font);
 QFont defaultFont(); // "宋体", 9 pt
-// The Song faces that stand in for "宋体" after the first substitute: they draw every GB2312
-// character two Latin columns wide, punctuation included.
+// The Song face that stands in for "宋体" after the first substitute (the first of those the
+// program knows that is installed): it draws every GB2312 character two Latin columns wide,
+// punctuation included.
 QStringList songFaces();
 
 // Decodes an embedded picture afresh; nothing is cached between calls. Whatever the file
@@ -78,5 +79,12 @@ QRect placeFrame(QSize frame, const QRect &area, const QRect &available);
 
 // Asks the window manager to leave the (not yet shown) window off the taskbar and pager.
 void skipTaskbar(QWidget &window);
+
+// On X11 Qt sets each window's title through Xlib as well as through xcb, and Xlib keeps a
+// record of every request it sent until it next waits for a reply from the X server, which
+// Qt never makes it do: with windows opened and closed, these records (a few bytes each)
+// end up all over the heap, each keeping a page of it in use. One round trip lets Xlib drop
+// them all. Elsewhere, nothing.
+void dropWindowSystemRecords();
 
 } // namespace labguide
