@@ -39,6 +39,11 @@ class IdlePreparation final : public QObject {
 public:
     explicit IdlePreparation(const PageRegistry &registry, QObject *parent = nullptr);
 
+    // At once, before the main window is shown: the engines the text boxes lay their texts
+    // out with (each text box font, and the Song face at its size), which a page opened by a
+    // key pressed as soon as the window appears would otherwise set up itself: 2-3 ms.
+    void setUpTextBoxEngines();
+
     // Starts once the window has been painted for the first time.
     void startAfterFirstPaintOf(QWidget *window);
 
