@@ -101,6 +101,28 @@ void IdlePreparation::stop()
     emit done();
 }
 
+void IdlePreparation::setUpTextBoxEngines()
+{
+    std::vector<FontDef> fonts;
+    for (const PageDef *page : m_registry.pages())
+        for (const ControlDef &c : page->controls)
+            if (c.kind == ControlKind::TextBox)
+                if (const FontDef def = c.font.value_or(FontDef{}); std::find(fonts.begin(), fonts.end(), def) == fonts.end())
+                    fonts.push_back(def);
+    QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (const FontDef &def : fonts) {
+        QFont font = toQFont(def);
+        painter.setFont(font);
+        painter.drawText(0, 8, QStringLiteral("中a"));
+        font.setFamilies(songFaces());
+        painter.setFont(font);
+        painter.drawText(0, 8, QStringLiteral("“"));
+    }
+    painter.end();
+    dropMappedFontPages();
+}
+
 // Every font the pages' controls show, each once, with the characters shown in it: first the
 // sizes other than the default one (their engines are the dearest part, their characters
 // few), then the default font; then the buttons' captions at the other quarter pixels; then

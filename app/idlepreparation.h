@@ -1,14 +1,15 @@
-// IdlePreparation: once the main window has been drawn, and as long as the student has not
-// yet pressed a key or a mouse button, does in small steps (one per pass of the event loop)
-// the work a page would otherwise do the first time it opens, and that then stays with the
-// process: it sets up the font engines of the sizes the pages use besides the windows'
-// default one, and of the Song faces the text boxes set their narrow punctuation in, and
-// draws off the screen every character the pages show (the captions, and the texts'
-// characters, as the build found them: app/textcharacters.h) in the font it is shown in.
-// Finding and setting up a font engine (fontconfig's matching and substitution over every
-// installed font) and drawing a character for the first time (its outline read, scaled and
-// rasterised) were most of what a first opening paid that a later one did not. A few
-// hundred characters in all: about 10 ms of CPU, and a few hundred KiB of glyphs.
+// IdlePreparation: from shortly after the main window has been drawn, and as long as the
+// student has not yet pressed a key or a mouse button, does in small steps (one per pass of
+// the event loop) the work a page would otherwise do the first time it opens, and that then
+// stays with the process: it sets up the font engines of the sizes the pages use besides the
+// windows' default one, and of the Song face labels and text boxes set their narrow
+// punctuation in, and draws off the screen every character the pages show (the captions, and
+// the texts' characters, as the build found them: app/textcharacters.h) in the font it is
+// shown in. Finding and setting up a font engine (fontconfig's matching and substitution over
+// every installed font) and drawing a character for the first time (its outline read, scaled
+// and rasterised) were most of what a first opening paid that a later one did not. About 500
+// characters in all: 25-35 ms of CPU, and 0.3 MiB of glyphs. The text boxes' own engines are
+// set up before the window is shown (setUpTextBoxEngines), for a key pressed at once.
 //
 // Reading a character's outline maps in the pages of the font file around it (the kernel
 // maps up to 64 KiB about every page it faults in), which would count in the resident set
@@ -38,6 +39,11 @@ class IdlePreparation final : public QObject {
     Q_OBJECT
 public:
     explicit IdlePreparation(const PageRegistry &registry, QObject *parent = nullptr);
+
+    // At once, before the main window is shown: the engines the text boxes lay their texts
+    // out with (each text box font, and the Song face at its size), which a page opened by a
+    // key pressed as soon as the window appears would otherwise set up itself: 2-3 ms.
+    void setUpTextBoxEngines();
 
     // Starts once the window has been painted for the first time.
     void startAfterFirstPaintOf(QWidget *window);

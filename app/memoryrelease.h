@@ -12,7 +12,7 @@ namespace labguide {
 // Drops the pixmap cache (the windows still open redraw what they need of it), lets Xlib
 // drop its records of past requests (ui/toolkit.h), drops the pages of font files mapped in
 // for glyphs (read-only: they stay in the system's page cache), and returns the allocator's
-// free pages to the system.
+// free pages to the system, those of its per-thread cache of small blocks too.
 void releaseUnusedMemory();
 
 // Drops from the process the pages of font files that FreeType mapped in to read glyphs

@@ -45,11 +45,13 @@ WindowManager::~WindowManager()
 
 int WindowManager::run()
 {
+    auto *preparation = new IdlePreparation(m_registry, this);
+    preparation->setUpTextBoxEngines();
     open(MainWindow::definition().name);
     if (liveCount() == 0)
         return 1;
-    // In idle time after the start, the font engines of the pages' other sizes.
-    (new IdlePreparation(m_registry, this))->startAfterFirstPaintOf(window(MainWindow::definition().name));
+    // In idle time after the start, what the pages' first openings would do that stays.
+    preparation->startAfterFirstPaintOf(window(MainWindow::definition().name));
     QEventLoop loop;
     connect(this, &WindowManager::lastWindowClosed, &loop, &QEventLoop::quit);
     loop.exec();

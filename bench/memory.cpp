@@ -143,8 +143,9 @@ int main(int argc, char *argv[])
     malloc_trim(0); // as if this had not been done: the program starts with nothing freed
 
     const double bare = bareWindowMiB();
+    IdlePreparation preparation(registry); // what the program does before and after it shows its window
+    preparation.setUpTextBoxEngines();
     manager.open(mainPage->name);
-    IdlePreparation preparation(registry); // what the program does once its window is drawn
     preparation.startAfterFirstPaintOf(manager.window(mainPage->name));
     watch.arm(manager.window(mainPage->name));
     processUntilPainted(watch);
