@@ -84,15 +84,15 @@ QStringList contextMenuOf(QWidget *widget, const std::function<void(QMenu *)> &w
     // The menu runs its own loop (a text box's) or pops up and returns (a line's).
     QTimer::singleShot(0, widget, [&entries, &whileOpen, &read] {
         read = true;
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
+        auto *popup = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!popup)
             return;
-        for (const QAction *a : menu->actions())
+        for (const QAction *a : popup->actions())
             if (!a->isSeparator())
                 entries << a->text();
         if (whileOpen)
-            whileOpen(menu);
-        menu->close();
+            whileOpen(popup);
+        popup->close();
     });
     QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(4, 4), widget->mapToGlobal(QPoint(4, 4)));
     QCoreApplication::sendEvent(widget, &event);
