@@ -147,19 +147,9 @@ Lexed lex(QStringView line)
     if (mode.isEmpty() && !mark)
         return x;
     const Vendor vendor = huaweiLegacy ? Vendor::Huawei : Vendor::Cisco;
-    if (open == u'(' && !blankBeforeMode && mark) {
+    if (mark && (mode.isEmpty() || (open == u'(' && !blankBeforeMode))) {
         // Router>#enable: one mark too many
-        if (j + 1 < s.size() && (s[j + 1] == u'#' || s[j + 1] == u'>') && mode.isEmpty()) {
-            x.malformed = true;
-            x.repaired = name.toString() + s[j];
-            found(Lexed::Prompt::Device, vendor, j + 2);
-            return x;
-        }
-        found(Lexed::Prompt::Device, vendor, j + 1);
-        return x;
-    }
-    if (mode.isEmpty()) {
-        if (j + 1 < s.size() && (s[j + 1] == u'#' || s[j + 1] == u'>')) {
+        if (mode.isEmpty() && j + 1 < s.size() && (s[j + 1] == u'#' || s[j + 1] == u'>')) {
             x.malformed = true;
             x.repaired = name.toString() + s[j];
             found(Lexed::Prompt::Device, vendor, j + 2);

@@ -5,6 +5,7 @@
 #include "pages/pages.h"
 #include "core/pageregistry.h"
 #include "app/windowmanager.h"
+#include "tests/content/pagetest.h"
 #include "tests/offscreen.h"
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
@@ -17,30 +18,14 @@ using namespace labguide;
 
 namespace {
 
-const PageRegistry &registry()
-{
-    static const PageRegistry r = pages::guide();
-    return r;
-}
+using test::meanDifference;
+using test::registry;
 
 qreal expectedRatio()
 {
     bool ok = false;
     const qreal ratio = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
     return ok ? ratio : 1.0;
-}
-
-// The mean difference of two images of one size, per channel, from 0 to 255.
-double meanDifference(const QImage &a, const QImage &b)
-{
-    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
-    double sum = 0;
-    for (int row = 0; row < x.height(); ++row)
-        for (int col = 0; col < x.width(); ++col) {
-            const QRgb p = x.pixel(col, row), q = y.pixel(col, row);
-            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
-        }
-    return sum / (3.0 * x.width() * x.height());
 }
 
 } // namespace

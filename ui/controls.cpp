@@ -483,21 +483,6 @@ void copyCommands(QWidget *textBox)
     tellAtCursor(box, QStringLiteral("已复制%1条命令（%2）").arg(copy.commands).arg(copy.devices.join(QStringLiteral("、"))));
 }
 
-QRect captionArea(const QWidget &label)
-{
-    const auto *l = dynamic_cast<const PageLabel *>(&label);
-    if (!l || l->text().isEmpty())
-        return {};
-    QTextLayout layout;
-    l->layOut(layout);
-    QRectF rows;
-    for (int i = 0; i < layout.lineCount(); ++i) {
-        const QTextLine line = layout.lineAt(i);
-        rows |= QRectF(0, line.y(), line.naturalTextWidth(), line.height());
-    }
-    return rows.toAlignedRect() & label.rect();
-}
-
 QRect captionInk(const QWidget &label)
 {
     const auto *l = dynamic_cast<const PageLabel *>(&label);

@@ -29,10 +29,6 @@ inline const QKeySequence findKey{Qt::CTRL | Qt::SHIFT | Qt::Key_F};
 // onClick is called for a button's clicks.
 QWidget *createControl(const ControlDef &control, QWidget *parent, const std::function<void()> &onClick);
 
-// The part of a label its caption's rows take, in the label's coordinates, as drawn (ascent
-// to descent of each row, as wide as its text); empty for any other widget.
-QRect captionArea(const QWidget &label);
-
 // Where a label's caption leaves ink (more than a faint edge), in the label's coordinates;
 // empty for any other widget.
 QRect captionInk(const QWidget &label);

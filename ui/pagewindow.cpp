@@ -77,20 +77,23 @@ void PageWindow::uncoverCaptions(const std::vector<std::pair<ControlKind, QWidge
         QWidget *label = stacked[i].second;
         if (stacked[i].first != ControlKind::Label)
             continue;
-        const QRect caption = captionArea(*label).translated(label->pos());
-        if (caption.isEmpty())
-            continue;
+        std::vector<QWidget *> inFront; // pictures over the label's rectangle, back to front
+        for (std::size_t j = i + 1; j < stacked.size(); ++j)
+            if (stacked[j].first == ControlKind::Picture && stacked[j].second->geometry().intersects(label->geometry()))
+                inFront.push_back(stacked[j].second);
+        if (inFront.empty())
+            continue; // most labels: nothing to lay out
+        const QRect ink = captionInk(*label).translated(label->pos());
         QWidget *covering = nullptr;
         int coverTop = INT_MAX;
-        for (std::size_t j = i + 1; j < stacked.size(); ++j)
-            if (stacked[j].first == ControlKind::Picture && stacked[j].second->geometry().intersects(caption)) {
-                covering = stacked[j].second;
-                coverTop = std::min(coverTop, covering->y());
+        for (QWidget *picture : inFront)
+            if (picture->geometry().intersects(ink)) {
+                covering = picture;
+                coverTop = std::min(coverTop, picture->y());
             }
         if (!covering)
             continue;
-        if (const QRect ink = captionInk(*label).translated(label->pos()); !ink.isEmpty() && ink.bottom() >= coverTop - 1)
-            liftCaption(*label, std::clamp(ink.bottom() - coverTop + 2, 0, std::max(ink.top() - label->y(), 0)));
+        liftCaption(*label, std::clamp(ink.bottom() - coverTop + 2, 0, std::max(ink.top() - label->y(), 0)));
         label->setAutoFillBackground(false);
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         label->stackUnder(covering);
