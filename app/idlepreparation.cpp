@@ -11,6 +11,7 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -162,6 +163,17 @@ std::vector<IdlePreparation::Work> IdlePreparation::plan() const
     return work;
 }
 
+// The I-beam pointer shown over a text box: the windowing system makes it (from the cursor
+// theme's image) the first time a window asks for it, and keeps it for the process. Asked for
+// here on a window never shown.
+void IdlePreparation::loadTextBoxPointer()
+{
+    QWindow unseen;
+    unseen.setFlags(Qt::Tool);
+    unseen.create();
+    unseen.setCursor(Qt::IBeamCursor);
+}
+
 void IdlePreparation::step()
 {
     if (m_stopped)
@@ -171,6 +183,7 @@ void IdlePreparation::step()
         m_planned = true;
     }
     if (m_next >= m_work.size()) {
+        loadTextBoxPointer();
         stop();
         return;
     }

@@ -72,6 +72,7 @@ private:
 
     void step();
     void stop();
+    void loadTextBoxPointer();
     std::vector<Work> plan() const;
 
     const PageRegistry &m_registry;

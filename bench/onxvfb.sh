@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs a command on a private Xvfb display (1280x1024, 24 bits) without a window manager,
-# with DISPLAY set to it; ends the display afterwards and exits with the command's status.
+# with DISPLAY set to it (and XVFB_PID to the server's process); ends the display afterwards and exits with the command's status.
 #
 #   bench/onxvfb.sh COMMAND [ARGS...]
 set -eu
@@ -14,7 +14,7 @@ display=$(head -1 "$fifo")
 rm -f "$fifo"
 [ -n "$display" ] || { echo "Xvfb did not start" >&2; exit 2; }
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export DISPLAY=":$display"
+export DISPLAY=":$display" XVFB_PID=$xvfb
 status=0
 "$@" || status=$?
 exit $status

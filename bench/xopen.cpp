@@ -41,6 +41,10 @@ using namespace labguide::xbench;
 namespace {
 
 constexpr double firstRatioGoal = 1.5, keptGoalMiB = 2;
+// Before each warm opening, and before a key typed in a window a key opened on the way, the
+// program is left this long: a student reads a window before pressing a key in it, and the
+// X server is then done copying it in.
+constexpr int pauseMs = 200;
 
 struct Road {
     std::string page;              // the page the last key opens
@@ -159,17 +163,55 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
     };
     const TopLevel *opened = nullptr;
     Clock::time_point pressed;
+    // XOPEN_DEBUG: where each opening's time on the clock went (the program on a CPU and
+    // waiting for one; the X server, whose process XVFB_PID names, the same).
+    const bool debug = std::getenv("XOPEN_DEBUG");
+    const char *serverPid = std::getenv("XVFB_PID");
+    SchedMs programAtKey, serverAtKey;
+    long serverFaultsAtKey = 0;
+    auto serverFaults = [&] {
+        long faults = 0;
+        if (FILE *f = std::fopen((std::string("/proc/") + (serverPid ? serverPid : "0") + "/stat").c_str(), "r")) {
+            char buffer[1024] = {};
+            buffer[std::fread(buffer, 1, sizeof buffer - 1, f)] = 0;
+            std::fclose(f);
+            if (const char *p = std::strrchr(buffer, ')'))
+                std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %ld", &faults);
+        }
+        return faults;
+    };
+    auto markKey = [&] {
+        if (!debug)
+            return;
+        programAtKey = child.sched();
+        serverAtKey = Child::schedMs(serverPid ? std::atoi(serverPid) : 0);
+        serverFaultsAtKey = serverFaults();
+    };
+    auto report = [&](const char *which) {
+        if (!debug)
+            return;
+        const SchedMs p = child.sched(), s = Child::schedMs(serverPid ? std::atoi(serverPid) : 0);
+        std::fprintf(stderr,
+                     "%s %-5s at %.6f clock %6.2f  program run %6.2f wait %5.2f  server run %5.2f wait %5.2f faults %ld\n",
+                     road.page.c_str(), which,
+                     std::chrono::duration<double>(pressed.time_since_epoch()).count(), msBetween(pressed, opened->fullyDrawn), p.run - programAtKey.run,
+                     p.wait - programAtKey.wait, s.run - serverAtKey.run, s.wait - serverAtKey.wait,
+                     serverFaults() - serverFaultsAtKey);
+    };
     double cpuAtKey = 0;
     long faultsAtKey = 0;
     for (std::size_t k = 0; k < road.keys.size(); ++k) {
         const bool last = k + 1 == road.keys.size();
         if (k == 0 || road.opens[k - 1])
             waitUntilDue(target);
+        if (k > 0 && road.opens[k - 1])
+            x.pump(pauseMs, {}); // a window opened on the way: as before each warm opening
         if (k == 0)
             m.idleMiB = child.statusMiB("VmRSS");
         if (last)
             profilePoint(x, child);
         if (last) {
+            markKey();
             cpuAtKey = child.onCpuMs();
             faultsAtKey = child.minorFaults();
         }
@@ -182,6 +224,7 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
         if (last) {
             m.firstCpuMs = child.onCpuMs() - cpuAtKey;
             m.firstFaults = child.minorFaults() - faultsAtKey;
+            report("first");
         }
         known.insert(opened->id);
         if (!last)
@@ -201,8 +244,9 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
             return fail("the page did not close");
         x.focus(opener);
         x.pump(5000 * slow, [&] { return hasKeyboard(x.window(opener)); });
-        x.pump(200, {});
+        x.pump(pauseMs, {});
         profilePoint(x, child);
+        markKey();
         cpuAtKey = child.onCpuMs();
         faultsAtKey = child.minorFaults();
         pressed = x.type(road.keys.back());
@@ -210,6 +254,7 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
         if (!x.pump(20000 * slow, [&] { return (opened = newWindow(x, known)) && opened->isDrawn; }))
             return fail("the key opened no window the second time");
         m.warmCpuMs.push_back(child.onCpuMs() - cpuAtKey);
+        report("warm");
         m.warmFaults.push_back(double(child.minorFaults() - faultsAtKey));
         known.insert(opened->id);
         m.warmMs.push_back(msBetween(pressed, opened->fullyDrawn));

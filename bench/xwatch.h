@@ -334,6 +334,11 @@ private:
     std::map<xcb_window_t, TopLevel> m_windows;
 };
 
+struct SchedMs {
+    double run = -1;  // on a CPU
+    double wait = -1; // ready to run, waiting for a CPU
+};
+
 // A program started with its output thrown away (it would be mixed into the tables).
 class Child {
 public:
@@ -396,30 +401,38 @@ public:
     // Time its threads have spent on a CPU so far, in ms, from the scheduler's exact count
     // (/proc/PID/task/*/schedstat): unlike the time on the clock, it does not grow while the
     // program waits for a CPU that other processes hold.
-    double onCpuMs() const
-    {
-        const std::string dir = "/proc/" + std::to_string(m_pid) + "/task";
-        DIR *tasks = opendir(dir.c_str());
-        if (!tasks)
-            return -1;
-        double ns = 0;
-        while (const dirent *t = readdir(tasks)) {
-            if (t->d_name[0] == '.')
-                continue;
-            if (FILE *f = std::fopen((dir + "/" + t->d_name + "/schedstat").c_str(), "r")) {
-                unsigned long long run = 0;
-                if (std::fscanf(f, "%llu", &run) == 1)
-                    ns += double(run);
-                std::fclose(f);
-            }
-        }
-        closedir(tasks);
-        return ns / 1e6;
-    }
+    double onCpuMs() const { return schedMs(m_pid).run; }
+    // The same, and the time its threads were ready to run but waited for a CPU.
+    SchedMs sched() const { return schedMs(m_pid); }
     // CPU time used so far (user + system), in ms, from /proc/PID/stat.
     double cpuMs() const { return statField(14, 15) * 1000.0 / double(sysconf(_SC_CLK_TCK)); }
     // Page faults so far that needed no disk (fresh or shared pages mapped in).
     long minorFaults() const { return long(statField(10, 0)); }
+
+    // Any process's time on a CPU and ready-but-waiting, summed over its threads, from the
+    // scheduler's exact count (/proc/PID/task/*/schedstat).
+    static SchedMs schedMs(pid_t pid)
+    {
+        const std::string dir = "/proc/" + std::to_string(pid) + "/task";
+        DIR *tasks = opendir(dir.c_str());
+        if (!tasks)
+            return {};
+        SchedMs sum{0, 0};
+        while (const dirent *t = readdir(tasks)) {
+            if (t->d_name[0] == '.')
+                continue;
+            if (FILE *f = std::fopen((dir + "/" + t->d_name + "/schedstat").c_str(), "r")) {
+                unsigned long long run = 0, wait = 0;
+                if (std::fscanf(f, "%llu %llu", &run, &wait) == 2) {
+                    sum.run += double(run) / 1e6;
+                    sum.wait += double(wait) / 1e6;
+                }
+                std::fclose(f);
+            }
+        }
+        closedir(tasks);
+        return sum;
+    }
 
 private:
     // The sum of fields a and b (b = 0: a only) of /proc/PID/stat, counted from 1.
