@@ -25,6 +25,11 @@ namespace {
 // keyboard is not kept waiting behind a step.
 constexpr int startDelayMs = 100;
 
+// A key or button press pauses the preparation; it goes on once none has come for this long
+// (a student reads the window a key opened before pressing the next), so that a page opened
+// by a key pressed before it was done finds the rest done for its own first opening.
+constexpr int resumeAfterMs = 100;
+
 // Characters drawn in one step: a few hundred microseconds of work at the pages' sizes.
 constexpr qsizetype charactersPerStep = 32;
 
@@ -57,6 +62,15 @@ IdlePreparation::IdlePreparation(const PageRegistry &registry, QObject *parent)
     : QObject(parent)
     , m_registry(registry)
 {
+    m_stepTimer.setSingleShot(true);
+    connect(&m_stepTimer, &QTimer::timeout, this, &IdlePreparation::step);
+    m_resumeTimer.setSingleShot(true);
+    m_resumeTimer.setInterval(resumeAfterMs);
+    connect(&m_resumeTimer, &QTimer::timeout, this, [this] {
+        m_paused = false;
+        if (m_started)
+            m_stepTimer.start(0);
+    });
 }
 
 void IdlePreparation::startAfterFirstPaintOf(QWidget *window)
@@ -75,14 +89,16 @@ bool IdlePreparation::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseButtonPress:
     case QEvent::TouchBegin:
     case QEvent::Wheel:
-        stop();
+        pause();
         break;
     case QEvent::Paint:
         if (watched == m_afterPaintOf) {
             m_pixelRatio = m_afterPaintOf->devicePixelRatioF();
             m_afterPaintOf->removeEventFilter(this);
             m_afterPaintOf = nullptr;
-            QTimer::singleShot(startDelayMs, this, &IdlePreparation::step);
+            m_started = true;
+            if (!m_paused)
+                m_stepTimer.start(startDelayMs);
         }
         break;
     default:
@@ -91,11 +107,22 @@ bool IdlePreparation::eventFilter(QObject *watched, QEvent *event)
     return QObject::eventFilter(watched, event);
 }
 
+void IdlePreparation::pause()
+{
+    if (m_stopped)
+        return;
+    m_paused = true;
+    m_stepTimer.stop();
+    m_resumeTimer.start(); // from the last press
+}
+
 void IdlePreparation::stop()
 {
     if (m_stopped)
         return;
     m_stopped = true;
+    m_stepTimer.stop();
+    m_resumeTimer.stop();
     if (m_afterPaintOf)
         m_afterPaintOf->removeEventFilter(this);
     QCoreApplication::instance()->removeEventFilter(this);
@@ -176,8 +203,9 @@ void IdlePreparation::loadTextBoxPointer()
 
 void IdlePreparation::step()
 {
-    if (m_stopped)
+    if (m_stopped || m_paused)
         return;
+    ++m_steps;
     if (!m_planned) {
         m_work = plan();
         m_planned = true;
@@ -203,7 +231,7 @@ void IdlePreparation::step()
         work.narrowInSongFaces = false;
         if (narrow.isEmpty()) { // nothing shown in this font needs them
             ++m_next;
-            QTimer::singleShot(0, this, &IdlePreparation::step);
+            m_stepTimer.start(0);
             return;
         }
     }
@@ -228,7 +256,7 @@ void IdlePreparation::step()
         ++m_next;
         m_at = 0;
     }
-    QTimer::singleShot(0, this, &IdlePreparation::step);
+    m_stepTimer.start(0);
 }
 
 } // namespace labguide

@@ -9,15 +9,17 @@
 // every installed font) and drawing a character for the first time (its outline read, scaled
 // and rasterised) were most of what a first opening paid that a later one did not. About 500
 // characters in all: 25-35 ms of CPU, and 0.3 MiB of glyphs. The text boxes' own engines are
-// set up before the window is shown (setUpTextBoxEngines), for a key pressed at once.
+// set up before the window is shown (setUpTextBoxEngines), for a key pressed at once. Last,
+// the I-beam pointer a text box shows is loaded from the cursor theme.
 //
 // Reading a character's outline maps in the pages of the font file around it (the kernel
 // maps up to 64 KiB about every page it faults in), which would count in the resident set
 // for as long as they stay mapped; each step therefore drops them again once its glyphs are
 // drawn (they are read-only and stay in the system's page cache). Nothing else is prepared:
-// no window, no picture. (Loading the GIF decoder too, for the one page with a GIF picture,
-// took the peak resident set at start past 1.10 x the bare window's.) The first key or
-// button press ends the preparation for good, wherever it is.
+// no page, no picture. (Loading the GIF decoder too, for the one page with a GIF picture,
+// took the peak resident set at start past 1.10 x the bare window's.) A key or button press
+// pauses the preparation wherever it is, before its next step; it goes on once the student
+// has pressed nothing for a tenth of a second.
 #pragma once
 
 #include "core/pageregistry.h"
@@ -28,6 +30,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <vector>
 
@@ -49,9 +52,11 @@ public:
     void startAfterFirstPaintOf(QWidget *window);
 
     bool finished() const { return m_stopped; }
+    bool paused() const { return m_paused; }
+    int steps() const { return m_steps; } // taken so far
 
 signals:
-    // All done, or stopped by the student's first press.
+    // All done.
     void done();
 
 protected:
@@ -71,6 +76,7 @@ private:
     };
 
     void step();
+    void pause();
     void stop();
     void loadTextBoxPointer();
     std::vector<Work> plan() const;
@@ -83,7 +89,12 @@ private:
     std::size_t m_next = 0;           // the next piece of work
     qsizetype m_at = 0;               // how far into its characters
     bool m_planned = false;
-    bool m_stopped = false;
+    bool m_started = false; // the window has been painted
+    bool m_paused = false;  // by a press, until none has come for a while
+    bool m_stopped = false; // done
+    int m_steps = 0;
+    QTimer m_stepTimer;
+    QTimer m_resumeTimer;
 };
 
 } // namespace labguide

@@ -1,5 +1,5 @@
 // The idle-time preparation: it draws every character the texts show, as the build found
-// them, and it gives way to the student's first key or click at once.
+// them, and it gives way to the student's keys and clicks at once, going on when they stop.
 #include "pages/pages.h"
 #include "core/pageregistry.h"
 #include "app/idlepreparation.h"
@@ -44,8 +44,8 @@ private slots:
     void everyTextHasItsCharacters_data();
     void everyTextHasItsCharacters();
     void endsByItself();
-    void stopsAtTheFirstPress_data();
-    void stopsAtTheFirstPress();
+    void pausesAtEachPress_data();
+    void pausesAtEachPress();
 };
 
 void IdlePreparationTest::everyTextHasItsCharacters_data()
@@ -88,16 +88,17 @@ void IdlePreparationTest::endsByItself()
     QCOMPARE(done.count(), 1);
 }
 
-void IdlePreparationTest::stopsAtTheFirstPress_data()
+void IdlePreparationTest::pausesAtEachPress_data()
 {
     QTest::addColumn<bool>("key");
     QTest::addRow("key") << true;
     QTest::addRow("mouse button") << false;
 }
 
-// The first key or button press ends the preparation then and there, before its next step,
-// and for good.
-void IdlePreparationTest::stopsAtTheFirstPress()
+// A key or button press pauses the preparation then and there, before its next step, however
+// many passes of the event loop follow; once nothing more is pressed it goes on by itself to
+// its end.
+void IdlePreparationTest::pausesAtEachPress()
 {
     QFETCH(bool, key);
     const auto window = shownWindow();
@@ -111,10 +112,15 @@ void IdlePreparationTest::stopsAtTheFirstPress()
         QTest::keyClick(window.get(), Qt::Key_A);
     else
         QTest::mouseClick(window.get(), Qt::LeftButton);
-    QVERIFY(preparation.finished());
+    QVERIFY(preparation.paused());
+    const int steps = preparation.steps();
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    QCOMPARE(preparation.steps(), steps);
+    QTRY_VERIFY_WITH_TIMEOUT(preparation.finished(), 20000);
     QCOMPARE(done.count(), 1);
-    QTest::qWait(50);
-    QCOMPARE(done.count(), 1);
+    QVERIFY(preparation.steps() > steps);
+    QVERIFY(!preparation.paused());
 }
 
 QTEST_MAIN(IdlePreparationTest)
