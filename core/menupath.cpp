@@ -2,25 +2,9 @@
 
 #include "core/text.h"
 
-#include <QRegularExpression>
-
 #include <algorithm>
 
 namespace labguide {
-namespace {
-
-// "基本命令(&A)" and "基本命&令" both read "基本命令"; "&&" is a plain "&".
-QString withoutMnemonic(std::string_view caption)
-{
-    static const QRegularExpression bracketed(QStringLiteral(R"(\(&[^&]\)$)"));
-    static const QRegularExpression marked(QStringLiteral("&(.)"));
-    QString s = toQString(caption);
-    s.remove(bracketed);
-    s.replace(marked, QStringLiteral("\\1"));
-    return s;
-}
-
-} // namespace
 
 std::vector<QStringList> menuPaths(const PageRegistry &registry)
 {
@@ -41,13 +25,13 @@ std::vector<QStringList> menuPaths(const PageRegistry &registry)
         for (const MenuDef &item : page->menu) {
             if (item.action.kind != PageAction::Kind::OpenPage)
                 continue;
-            QStringList steps{withoutMnemonic(item.caption)};
+            QStringList steps{withoutAnyMnemonic(item.caption)};
             for (std::string_view parent = item.parent; !parent.empty();) {
                 const auto menu = std::find_if(page->menu.begin(), page->menu.end(),
                                                [parent](const MenuDef &m) { return m.name == parent; });
                 if (menu == page->menu.end())
                     break;
-                steps.prepend(withoutMnemonic(menu->caption));
+                steps.prepend(withoutAnyMnemonic(menu->caption));
                 parent = menu->parent;
             }
             reach(item.action.target, steps);
@@ -62,7 +46,7 @@ std::vector<QStringList> menuPaths(const PageRegistry &registry)
                                 return c.kind == ControlKind::Button && c.caption == button.caption;
                             }) > 1;
         const PageDef *target = registry.find(button.action.target);
-        return shared && target ? toQString(target->title) : withoutMnemonic(button.caption);
+        return shared && target ? toQString(target->title) : withoutAnyMnemonic(button.caption);
     };
     for (bool more = true; more;) {
         more = false;

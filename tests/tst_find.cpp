@@ -7,6 +7,7 @@
 #include "pages/pages.h"
 #include "core/menupath.h"
 #include "core/pageregistry.h"
+#include "core/text.h"
 #include "core/textsearch.h"
 #include "app/windowmanager.h"
 #include "tests/offscreen.h"
@@ -121,6 +122,8 @@ private slots:
 
     void searchFindsLinesInPageOrder_data();
     void searchFindsLinesInPageOrder();
+    void mnemonicsReadAsShownAndAsNamed_data();
+    void mnemonicsReadAsShownAndAsNamed();
     void pagesAreNamedByTheirPlaceInTheMenus_data();
     void pagesAreNamedByTheirPlaceInTheMenus();
     void pagesOfOneTitleHaveDistinctPlaces();
@@ -175,6 +178,29 @@ void FindTest::searchFindsLinesInPageOrder()
         QVERIFY2(!TextSearch::occurrences(e.text, query).empty(), qPrintable(e.text)); // what the list marks
     }
     QCOMPARE(got, found);
+}
+
+void FindTest::mnemonicsReadAsShownAndAsNamed_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("shown");  // as a screen reader names a menu
+    QTest::addColumn<QString>("named");  // as a menu path names it
+    QTest::addRow("bracketed letter") << "简单配置(&B)" << "简单配置(B)" << "简单配置";
+    QTest::addRow("marked character") << "基本命&令" << "基本命令" << "基本命令";
+    QTest::addRow("doubled ampersand") << "A&&B" << "A&B" << "A&B";
+    QTest::addRow("bracketed ampersand") << "x(&&)" << "x(&)" << "x(&)";
+    QTest::addRow("ampersand at the end") << "末尾&" << "末尾&" << "末尾&";
+    QTest::addRow("bracket not at the end") << "(&C)配置" << "(C)配置" << "(C)配置";
+    QTest::addRow("none") << "路由器" << "路由器" << "路由器";
+}
+
+void FindTest::mnemonicsReadAsShownAndAsNamed()
+{
+    QFETCH(QString, caption);
+    QFETCH(QString, shown);
+    QFETCH(QString, named);
+    QCOMPARE(withoutMnemonics(caption), shown);
+    QCOMPARE(withoutAnyMnemonic(caption.toStdString()), named);
 }
 
 void FindTest::pagesAreNamedByTheirPlaceInTheMenus_data()

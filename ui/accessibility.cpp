@@ -2,6 +2,7 @@
 
 #include "ui/pagewindow.h"
 #include "ui/toolkit.h"
+#include "core/text.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -136,19 +137,6 @@ QString openingLines(const QTextEdit &box)
     for (QTextBlock b = box.document()->begin(); b.isValid() && n < lines; b = b.next(), ++n)
         text += b.text() + u'\n';
     return text;
-}
-
-// "简单配置(&B)" -> "简单配置(B)": each '&' gives way to the character after it ("&&" is one '&').
-QString withoutMnemonics(const QString &caption)
-{
-    QString plain;
-    plain.reserve(caption.size());
-    for (qsizetype i = 0; i < caption.size(); ++i) {
-        if (caption[i] == u'&' && i + 1 < caption.size() && caption[i + 1] != u'\n')
-            ++i;
-        plain += caption[i];
-    }
-    return plain;
 }
 
 // The program's top-level windows (pages and the find window) are windows ("frame") to
