@@ -131,12 +131,14 @@ void IdlePreparation::stop()
 
 void IdlePreparation::setUpTextBoxEngines()
 {
-    std::vector<FontDef> fonts;
+    std::vector<FontDef> fonts, titles;
     for (const PageDef *page : m_registry.pages())
-        for (const ControlDef &c : page->controls)
-            if (c.kind == ControlKind::TextBox)
-                if (const FontDef def = c.font.value_or(FontDef{}); std::find(fonts.begin(), fonts.end(), def) == fonts.end())
-                    fonts.push_back(def);
+        for (const ControlDef &c : page->controls) {
+            const FontDef def = c.font.value_or(FontDef{});
+            auto &list = c.kind == ControlKind::TextBox ? fonts : titles;
+            if (c.kind != ControlKind::Picture && std::find(list.begin(), list.end(), def) == list.end())
+                list.push_back(def);
+        }
     QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (const FontDef &def : fonts) {
@@ -147,6 +149,13 @@ void IdlePreparation::setUpTextBoxEngines()
         painter.setFont(font);
         painter.drawText(0, 8, QStringLiteral("“"));
     }
+    // The other sizes the pages show (their titles): a topic page opened by a key pressed at
+    // once would otherwise set up its title's engine itself, a third of its first opening.
+    for (const FontDef &def : titles)
+        if (std::find(fonts.begin(), fonts.end(), def) == fonts.end()) {
+            painter.setFont(toQFont(def));
+            painter.drawText(0, 8, QStringLiteral("中a"));
+        }
     painter.end();
     dropMappedFontPages();
 }
