@@ -129,33 +129,32 @@ void IdlePreparation::stop()
     emit done();
 }
 
-void IdlePreparation::setUpTextBoxEngines()
+void IdlePreparation::setUpFontEngines()
 {
-    std::vector<FontDef> fonts, titles;
+    std::vector<FontDef> fonts, textBoxFonts;
+    auto addOnce = [](std::vector<FontDef> &list, const FontDef &def) {
+        if (std::find(list.begin(), list.end(), def) == list.end())
+            list.push_back(def);
+    };
     for (const PageDef *page : m_registry.pages())
-        for (const ControlDef &c : page->controls) {
-            const FontDef def = c.font.value_or(FontDef{});
-            auto &list = c.kind == ControlKind::TextBox ? fonts : titles;
-            if (c.kind != ControlKind::Picture && std::find(list.begin(), list.end(), def) == list.end())
-                list.push_back(def);
-        }
+        for (const ControlDef &c : page->controls)
+            if (c.kind != ControlKind::Picture) {
+                addOnce(fonts, c.font.value_or(FontDef{}));
+                if (c.kind == ControlKind::TextBox)
+                    addOnce(textBoxFonts, c.font.value_or(FontDef{}));
+            }
     QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     for (const FontDef &def : fonts) {
         QFont font = toQFont(def);
         painter.setFont(font);
         painter.drawText(0, 8, QStringLiteral("中a"));
-        font.setFamilies(songFaces());
-        painter.setFont(font);
-        painter.drawText(0, 8, QStringLiteral("“"));
-    }
-    // The other sizes the pages show (their titles): a topic page opened by a key pressed at
-    // once would otherwise set up its title's engine itself, a third of its first opening.
-    for (const FontDef &def : titles)
-        if (std::find(fonts.begin(), fonts.end(), def) == fonts.end()) {
-            painter.setFont(toQFont(def));
-            painter.drawText(0, 8, QStringLiteral("中a"));
+        if (std::find(textBoxFonts.begin(), textBoxFonts.end(), def) != textBoxFonts.end()) {
+            font.setFamilies(songFaces()); // a text box's narrow punctuation
+            painter.setFont(font);
+            painter.drawText(0, 8, QStringLiteral("“"));
         }
+    }
     painter.end();
     dropMappedFontPages();
 }

@@ -9,7 +9,7 @@
 // every installed font) and drawing a character for the first time (its outline read, scaled
 // and rasterised) were most of what a first opening paid that a later one did not. About 500
 // characters in all: 25-35 ms of CPU, and 0.3 MiB of glyphs. The text boxes' own engines are
-// set up before the window is shown (setUpTextBoxEngines), for a key pressed at once. Last,
+// set up before the window is shown (setUpFontEngines), for a key pressed at once. Last,
 // the I-beam pointer a text box shows is loaded from the cursor theme.
 //
 // Reading a character's outline maps in the pages of the font file around it (the kernel
@@ -43,10 +43,11 @@ class IdlePreparation final : public QObject {
 public:
     explicit IdlePreparation(const PageRegistry &registry, QObject *parent = nullptr);
 
-    // At once, before the main window is shown: the engines the text boxes lay their texts
-    // out with (each text box font, and the Song face at its size), which a page opened by a
-    // key pressed as soon as the window appears would otherwise set up itself: 2-3 ms.
-    void setUpTextBoxEngines();
+    // At once, before the main window is shown: the engine of every font the pages show (the
+    // titles' sizes, each text box font, and for a text box the Song face at its size), which
+    // a page opened by a key pressed as soon as the window appears would otherwise set up
+    // itself: a few milliseconds.
+    void setUpFontEngines();
 
     // Starts once the window has been painted for the first time.
     void startAfterFirstPaintOf(QWidget *window);

@@ -46,7 +46,7 @@ WindowManager::~WindowManager()
 int WindowManager::run()
 {
     auto *preparation = new IdlePreparation(m_registry, this);
-    preparation->setUpTextBoxEngines();
+    preparation->setUpFontEngines();
     open(MainWindow::definition().name);
     if (liveCount() == 0)
         return 1;

@@ -144,7 +144,7 @@ int main(int argc, char *argv[])
 
     const double bare = bareWindowMiB();
     IdlePreparation preparation(registry); // what the program does before and after it shows its window
-    preparation.setUpTextBoxEngines();
+    preparation.setUpFontEngines();
     manager.open(mainPage->name);
     preparation.startAfterFirstPaintOf(manager.window(mainPage->name));
     watch.arm(manager.window(mainPage->name));

@@ -167,36 +167,25 @@ Measured measure(Display &x, const std::string &program, const Road &road, int a
     // waiting for one; the X server, whose process XVFB_PID names, the same).
     const bool debug = std::getenv("XOPEN_DEBUG");
     const char *serverPid = std::getenv("XVFB_PID");
+    const pid_t server = serverPid ? pid_t(std::atoi(serverPid)) : 0;
     SchedMs programAtKey, serverAtKey;
     long serverFaultsAtKey = 0;
-    auto serverFaults = [&] {
-        long faults = 0;
-        if (FILE *f = std::fopen((std::string("/proc/") + (serverPid ? serverPid : "0") + "/stat").c_str(), "r")) {
-            char buffer[1024] = {};
-            buffer[std::fread(buffer, 1, sizeof buffer - 1, f)] = 0;
-            std::fclose(f);
-            if (const char *p = std::strrchr(buffer, ')'))
-                std::sscanf(p + 2, "%*c %*d %*d %*d %*d %*d %*u %ld", &faults);
-        }
-        return faults;
-    };
     auto markKey = [&] {
         if (!debug)
             return;
         programAtKey = child.sched();
-        serverAtKey = Child::schedMs(serverPid ? std::atoi(serverPid) : 0);
-        serverFaultsAtKey = serverFaults();
+        serverAtKey = Child::schedMs(server);
+        serverFaultsAtKey = Child::minorFaultsOf(server);
     };
     auto report = [&](const char *which) {
         if (!debug)
             return;
-        const SchedMs p = child.sched(), s = Child::schedMs(serverPid ? std::atoi(serverPid) : 0);
+        const SchedMs p = child.sched(), s = Child::schedMs(server);
         std::fprintf(stderr,
                      "%s %-5s at %.6f clock %6.2f  program run %6.2f wait %5.2f  server run %5.2f wait %5.2f faults %ld\n",
-                     road.page.c_str(), which,
-                     std::chrono::duration<double>(pressed.time_since_epoch()).count(), msBetween(pressed, opened->fullyDrawn), p.run - programAtKey.run,
-                     p.wait - programAtKey.wait, s.run - serverAtKey.run, s.wait - serverAtKey.wait,
-                     serverFaults() - serverFaultsAtKey);
+                     road.page.c_str(), which, std::chrono::duration<double>(pressed.time_since_epoch()).count(),
+                     msBetween(pressed, opened->fullyDrawn), p.run - programAtKey.run, p.wait - programAtKey.wait,
+                     s.run - serverAtKey.run, s.wait - serverAtKey.wait, Child::minorFaultsOf(server) - serverFaultsAtKey);
     };
     double cpuAtKey = 0;
     long faultsAtKey = 0;

@@ -405,9 +405,10 @@ public:
     // The same, and the time its threads were ready to run but waited for a CPU.
     SchedMs sched() const { return schedMs(m_pid); }
     // CPU time used so far (user + system), in ms, from /proc/PID/stat.
-    double cpuMs() const { return statField(14, 15) * 1000.0 / double(sysconf(_SC_CLK_TCK)); }
+    double cpuMs() const { return statField(m_pid, 14, 15) * 1000.0 / double(sysconf(_SC_CLK_TCK)); }
     // Page faults so far that needed no disk (fresh or shared pages mapped in).
-    long minorFaults() const { return long(statField(10, 0)); }
+    long minorFaults() const { return minorFaultsOf(m_pid); }
+    static long minorFaultsOf(pid_t pid) { return long(statField(pid, 10, 0)); }
 
     // Any process's time on a CPU and ready-but-waiting, summed over its threads, from the
     // scheduler's exact count (/proc/PID/task/*/schedstat).
@@ -436,9 +437,9 @@ public:
 
 private:
     // The sum of fields a and b (b = 0: a only) of /proc/PID/stat, counted from 1.
-    double statField(int a, int b) const
+    static double statField(pid_t pid, int a, int b)
     {
-        const std::string path = "/proc/" + std::to_string(m_pid) + "/stat";
+        const std::string path = "/proc/" + std::to_string(pid) + "/stat";
         FILE *f = std::fopen(path.c_str(), "r");
         if (!f)
             return -1;
